@@ -1,0 +1,12 @@
+# Warnings for the project's own targets. Link `project_warnings` PRIVATE to a
+# target to get them; third-party and generated code is never compiled with it.
+add_library(project_warnings INTERFACE)
+target_compile_options(project_warnings INTERFACE
+  -Wall              # the common set of useful warnings
+  -Wextra            # more of them: unused parameters, missing initialisers, ...
+  -Wpedantic         # no compiler extensions beyond ISO C++20
+  -Wconversion       # implicit narrowing, e.g. int64 to int32, hides lost bits
+  -Wsign-conversion  # implicit signed/unsigned changes hide wraparound
+  -Wshadow           # a local hiding a member or outer name is a bug magnet
+  -Werror            # a warning is a build failure, so none pile up
+)
