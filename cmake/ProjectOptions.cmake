@@ -1,7 +1,7 @@
-# Warnings for the project's own targets. Link `project_warnings` PRIVATE to a
-# target to get them; third-party and generated code is never compiled with it.
-add_library(project_warnings INTERFACE)
-target_compile_options(project_warnings INTERFACE
+# Options for the project's own targets: every target of ours links
+# `project_options` PRIVATE; third-party code never gets them.
+add_library(project_options INTERFACE)
+target_compile_options(project_options INTERFACE
   -Wall              # the common set of useful warnings
   -Wextra            # more of them: unused parameters, missing initialisers, ...
   -Wpedantic         # no compiler extensions beyond ISO C++20
