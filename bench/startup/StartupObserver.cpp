@@ -1,0 +1,249 @@
+// Starts a program on the X server in DISPLAY and reports, on one line:
+//   paint_ms  time from just before exec until the program first draws into a
+//             mapped top-level window of its own (seen through X DAMAGE),
+//   hwm_kb    its peak resident memory (VmHWM) SETTLE_MS after that paint,
+//   libs      the number of distinct shared objects mapped into it then.
+// Then it stops the program with SIGTERM.
+//
+//   startup_observer [--settle MS] [--timeout MS] PROGRAM [ARGS...]
+//
+// Every window created on the root is given a damage object and watched for
+// mapping before the program can draw into it; drawing into an unmapped window
+// reports no damage, and Qt gives its windows no background for the server to
+// paint, so the first damage after the map is the program's own first frame.
+// A window counts only when its _NET_WM_PID names the started process.
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <poll.h>
+#include <set>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Options {
+    int settleMs = 1000;
+    int timeoutMs = 10000;
+    char** command = nullptr;
+};
+
+[[noreturn]] void Fail(const std::string& why) {
+    std::fprintf(stderr, "startup_observer: %s\n", why.c_str());
+    std::exit(2);
+}
+
+Options ParseOptions(int argc, char** argv) {
+    Options options;
+    int at = 1;
+    for (; at + 1 < argc && std::strncmp(argv[at], "--", 2) == 0; at += 2) {
+        const std::string name = argv[at];
+        const int value = std::atoi(argv[at + 1]);
+        if (name == "--settle") {
+            options.settleMs = value;
+        } else if (name == "--timeout") {
+            options.timeoutMs = value;
+        } else {
+            Fail("unknown option " + name);
+        }
+    }
+    if (at >= argc) {
+        Fail("usage: startup_observer [--settle MS] [--timeout MS] PROGRAM [ARGS...]");
+    }
+    options.command = argv + at;
+    return options;
+}
+
+class Display {
+public:
+    Display() : connection_(xcb_connect(nullptr, nullptr)) {
+        if (xcb_connection_has_error(connection_) != 0) {
+            Fail("cannot connect to the X server in DISPLAY");
+        }
+        // The started program must not inherit our connection.
+        fcntl(xcb_get_file_descriptor(connection_), F_SETFD, FD_CLOEXEC);
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        damageEvent_ = InitDamage();
+        pidAtom_ = Atom("_NET_WM_PID");
+        Watch(root_, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+        xcb_flush(connection_);
+    }
+    ~Display() { xcb_disconnect(connection_); }
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    // Waits for the first frame that process `pid` paints into a mapped window.
+    std::optional<Clock::time_point> AwaitFirstPaint(pid_t pid, Clock::time_point deadline) {
+        std::set<xcb_window_t> mapped;
+        while (Clock::now() < deadline) {
+            std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(NextEvent(deadline),
+                                                                             &std::free);
+            if (!event) {
+                continue;
+            }
+            const auto type = static_cast<std::uint8_t>(event->response_type & 0x7F);
+            if (type == XCB_CREATE_NOTIFY) {
+                Track(reinterpret_cast<xcb_create_notify_event_t*>(event.get())->window);
+            } else if (type == XCB_MAP_NOTIFY) {
+                const xcb_window_t window =
+                    reinterpret_cast<xcb_map_notify_event_t*>(event.get())->window;
+                if (OwnedBy(window, pid)) {
+                    mapped.insert(window);
+                }
+            } else if (type == damageEvent_) {
+                const xcb_drawable_t drawable =
+                    reinterpret_cast<xcb_damage_notify_event_t*>(event.get())->drawable;
+                if (mapped.contains(drawable)) {
+                    return Clock::now();
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::uint8_t InitDamage() {
+        const xcb_query_extension_reply_t* damage =
+            xcb_get_extension_data(connection_, &xcb_damage_id);
+        if (damage == nullptr || damage->present == 0) {
+            Fail("the X server has no DAMAGE extension");
+        }
+        std::free(xcb_damage_query_version_reply(connection_,
+                                                 xcb_damage_query_version(connection_,
+                                                                          XCB_DAMAGE_MAJOR_VERSION,
+                                                                          XCB_DAMAGE_MINOR_VERSION),
+                                                 nullptr));
+        return static_cast<std::uint8_t>(damage->first_event + XCB_DAMAGE_NOTIFY);
+    }
+
+    xcb_atom_t Atom(const char* name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection_,
+            xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+            nullptr);
+        const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);
+        return atom;
+    }
+
+    void Watch(xcb_window_t window, std::uint32_t mask) {
+        xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &mask);
+    }
+
+    // A window manager may reparent the window, so its map is watched on the
+    // window itself, not only on the root.
+    void Track(xcb_window_t window) {
+        xcb_damage_create(connection_, xcb_generate_id(connection_), window,
+                          XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+        Watch(window, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+        xcb_flush(connection_);
+    }
+
+    bool OwnedBy(xcb_window_t window, pid_t pid) {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection_,
+            xcb_get_property(connection_, 0, window, pidAtom_, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+        bool owned = false;
+        if (reply != nullptr && xcb_get_property_value_length(reply) == 4) {
+            std::uint32_t owner = 0;
+            std::memcpy(&owner, xcb_get_property_value(reply), sizeof owner);
+            owned = owner == static_cast<std::uint32_t>(pid);
+        }
+        std::free(reply);
+        return owned;
+    }
+
+    xcb_generic_event_t* NextEvent(Clock::time_point deadline) {
+        if (xcb_generic_event_t* queued = xcb_poll_for_event(connection_)) {
+            return queued;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        pollfd descriptor{xcb_get_file_descriptor(connection_), POLLIN, 0};
+        poll(&descriptor, 1, static_cast<int>(std::max<long>(left.count(), 0)));
+        if (xcb_connection_has_error(connection_) != 0) {
+            Fail("lost the X server");
+        }
+        return xcb_poll_for_event(connection_);
+    }
+
+    xcb_connection_t* connection_;
+    xcb_window_t root_ = XCB_NONE;
+    xcb_atom_t pidAtom_ = XCB_ATOM_NONE;
+    std::uint8_t damageEvent_ = 0;
+};
+
+pid_t Start(char** command) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execvp(command[0], command);
+        std::perror(command[0]);
+        _exit(127);
+    }
+    if (pid < 0) {
+        Fail("fork failed");
+    }
+    return pid;
+}
+
+long PeakResidentKb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            return std::atol(line.c_str() + 6);
+        }
+    }
+    return -1;
+}
+
+std::size_t SharedObjectCount(pid_t pid) {
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::set<std::string> objects;
+    for (std::string line; std::getline(maps, line);) {
+        const std::size_t path = line.find('/');
+        if (path != std::string::npos && line.find(".so", path) != std::string::npos) {
+            objects.insert(line.substr(path));
+        }
+    }
+    return objects.size();
+}
+
+void Stop(pid_t pid) {
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Options options = ParseOptions(argc, argv);
+    Display display;
+    const Clock::time_point started = Clock::now();
+    const pid_t pid = Start(options.command);
+    const auto painted =
+        display.AwaitFirstPaint(pid, started + std::chrono::milliseconds(options.timeoutMs));
+    if (!painted) {
+        Stop(pid);
+        Fail(std::string(options.command[0]) + " painted no window in time");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(options.settleMs));
+    const long peakKb = PeakResidentKb(pid);
+    const std::size_t libraries = SharedObjectCount(pid);
+    Stop(pid);
+    const double paintMs = std::chrono::duration<double, std::milli>(*painted - started).count();
+    std::printf("paint_ms=%.2f hwm_kb=%ld libs=%zu\n", paintMs, peakKb, libraries);
+    return 0;
+}
