@@ -1,0 +1,242 @@
+"""What a screen reader and a high-density screen see of the running window.
+
+The program is started with its accessibility bridge on and read over the
+AT-SPI bus, the way a screen reader reads it; keys are typed into it through
+the X server with xdotool. Run on a private X server and D-Bus session:
+
+    UMRECHNEN_PROGRAM=path/to/umrechnen \
+        scripts/with-display.sh dbus-run-session -- python3 window_over_atspi.py [TEST]
+"""
+
+import os
+import subprocess
+import time
+import unittest
+import warnings
+
+import pyatspi
+
+# pyatspi wraps calls that its own library has deprecated; that is not ours to fix.
+warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
+
+PROGRAM = os.environ["UMRECHNEN_PROGRAM"]
+HINT = "Ändern Sie rechts oder links die Werte"
+PATIENCE_SECONDS = 10
+
+
+def wait_for(description, probe):
+    """Polls probe() until it returns something true, and returns that."""
+    deadline = time.monotonic() + PATIENCE_SECONDS
+    while True:
+        found = probe()
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out waiting for {description}")
+        time.sleep(0.05)
+
+
+def wait_for_value(description, read, expected):
+    """Polls read() until it returns expected; the failure shows what it returned last."""
+    seen = []
+
+    def matches():
+        seen.append(read())
+        return seen[-1] == expected
+
+    try:
+        wait_for(description, matches)
+    except AssertionError as timeout:
+        raise AssertionError(f"{timeout}: wanted {expected!r}, last saw {seen[-1]!r}") from None
+
+
+def text_of(accessible):
+    return accessible.queryText().getText(0, -1)
+
+
+def states_of(accessible):
+    return set(accessible.getState().getStates())
+
+
+def descendants(accessible):
+    for child in accessible:
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def press(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "30", *keys], check=True)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
+
+
+class RunningWindow:
+    """The program started for one test, and its window as AT-SPI shows it."""
+
+    def __init__(self, scale_factor=1):
+        self.scale_factor = scale_factor
+
+    def __enter__(self):
+        environment = dict(
+            os.environ,
+            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+            QT_SCALE_FACTOR=str(self.scale_factor),
+        )
+        self.process = subprocess.Popen([PROGRAM], env=environment)
+        try:
+            self.window = wait_for("the window Umrechnen on the accessibility bus", self._find_window)
+            self.x_window = wait_for("the X window of the program", self._find_x_window)
+        except BaseException:
+            self._stop()
+            raise
+        return self
+
+    def __exit__(self, *_):
+        self._stop()
+
+    def _stop(self):
+        self.process.terminate()
+        self.process.wait(timeout=PATIENCE_SECONDS)
+
+    def _find_window(self):
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is None or application.get_process_id() != self.process.pid:
+                continue
+            for window in application:
+                if window is not None and window.name == "Umrechnen":
+                    return window
+        return None
+
+    def _find_x_window(self):
+        found = subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid), "--name", "^Umrechnen$"],
+            capture_output=True,
+            text=True,
+        )
+        return found.stdout.split()[0] if found.returncode == 0 else None
+
+    def controls(self):
+        return list(descendants(self.window))
+
+    def control(self, role, name):
+        """The one control with this role and accessible name."""
+        matches = [c for c in self.controls() if c.getRole() == role and c.name == name]
+        if len(matches) != 1:
+            seen = [(c.getRoleName(), c.name) for c in self.controls()]
+            raise AssertionError(f"{len(matches)} controls of role {role} named {name!r}; seen: {seen}")
+        return matches[0]
+
+    def focused(self):
+        """Role and name of each control that has the keyboard focus."""
+        return [(c.getRole(), c.name) for c in self.controls() if pyatspi.STATE_FOCUSED in states_of(c)]
+
+    def device_size(self):
+        """Width and height of the window in the X server's pixels."""
+        info = subprocess.run(["xwininfo", "-id", self.x_window], capture_output=True, text=True, check=True)
+        fields = dict(line.strip().split(": ", 1) for line in info.stdout.splitlines() if ": " in line)
+        return int(fields["Width"]), int(fields["Height"])
+
+
+def extents(accessible):
+    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+class AccessibilityTest(unittest.TestCase):
+    def test_window_and_controls_are_named_as_a_screen_reader_announces_them(self):
+        with RunningWindow() as program:
+            self.assertEqual(program.window.getRole(), pyatspi.ROLE_FRAME, program.window.getRoleName())
+            self.assertEqual(program.window.description, HINT)
+
+            fields = [
+                # role, accessible name (from the field's label), text
+                (pyatspi.ROLE_TEXT, "Dezimal", "23218"),
+                (pyatspi.ROLE_TEXT, "Basis 16", "5AB2"),
+                (pyatspi.ROLE_SPIN_BUTTON, "Basis", "16"),
+            ]
+            for role, name, text in fields:
+                with self.subTest(field=name):
+                    field = program.control(role, name)
+                    self.assertEqual(text_of(field), text)
+                    self.assertIn(pyatspi.STATE_FOCUSABLE, states_of(field))
+                    self.assertIn(pyatspi.STATE_EDITABLE, states_of(field))
+            self.assertIn(pyatspi.STATE_FOCUSABLE, states_of(program.control(pyatspi.ROLE_PUSH_BUTTON, "Schließen")))
+
+            labels = {c.name for c in program.controls() if c.getRole() == pyatspi.ROLE_LABEL}
+            self.assertLessEqual({"Dezimal", "Basis 16", "Basis", HINT, "$"}, labels)
+
+    def test_tab_reaches_every_control_in_order(self):
+        order = [
+            (pyatspi.ROLE_TEXT, "Dezimal"),
+            (pyatspi.ROLE_TEXT, "Basis 16"),
+            (pyatspi.ROLE_SPIN_BUTTON, "Basis"),
+            (pyatspi.ROLE_PUSH_BUTTON, "Schließen"),
+            (pyatspi.ROLE_TEXT, "Dezimal"),
+        ]
+        with RunningWindow() as program:
+            for step, (role, name) in enumerate(order):
+                if step > 0:
+                    press("Tab")
+                wait_for_value(f"focus after {step} Tab presses", program.focused, [(role, name)])
+
+    def test_typed_keys_show_in_the_fields_names_and_texts(self):
+        with RunningWindow() as program:
+            decimal = program.control(pyatspi.ROLE_TEXT, "Dezimal")
+            base_n = program.control(pyatspi.ROLE_TEXT, "Basis 16")
+            base = program.control(pyatspi.ROLE_SPIN_BUTTON, "Basis")
+            wait_for_value("focus on the decimal field", program.focused, [(pyatspi.ROLE_TEXT, "Dezimal")])
+
+            # The decimal field starts with its text selected, so typing replaces it.
+            type_text("255")
+            wait_for_value("255 in base 16", lambda: (text_of(decimal), text_of(base_n)), ("255", "FF"))
+
+            # Tab twice to the base field, whose text Tab selects; Down lowers the base.
+            press("Tab", "Tab", "Down")
+            wait_for_value("base 15", lambda: text_of(base), "15")
+            wait_for_value("the base-N field named after its caption", lambda: base_n.name, "Basis 15")
+            wait_for_value("255 in base 15", lambda: text_of(base_n), "120")
+
+            # Back to the base-N field; lower-case letters are stored in upper case.
+            press("Up", "shift+Tab")
+            wait_for_value("base 16 again", lambda: base_n.name, "Basis 16")
+            type_text("ab")
+            wait_for_value("AB read as 171", lambda: (text_of(base_n), text_of(decimal)), ("AB", "171"))
+
+
+class HighDensityTest(unittest.TestCase):
+    def layout_in_device_pixels(self, scale_factor):
+        """The window's size and each named control's box relative to the
+        window, in the X server's pixels, at one scale factor."""
+        with RunningWindow(scale_factor) as program:
+            width, height = program.device_size()
+            window_x, window_y, logical_width, _ = extents(program.window)
+            # AT-SPI may report logical or device pixels; scale to device pixels.
+            ratio = width / logical_width
+            boxes = {}
+            for control in program.controls():
+                x, y, w, h = extents(control)
+                key = (control.getRoleName(), control.name)
+                self.assertNotIn(key, boxes, "two controls share a role and a name")
+                boxes[key] = tuple(round(v * ratio) for v in (x - window_x, y - window_y, w, h))
+            return (width, height), boxes
+
+    def test_scale_factor_two_doubles_the_window_and_keeps_every_control_in_place(self):
+        size_1x, boxes_1x = self.layout_in_device_pixels(1)
+        size_2x, boxes_2x = self.layout_in_device_pixels(2)
+
+        self.assertEqual(size_2x, tuple(2 * v for v in size_1x))
+        self.assertEqual(boxes_2x.keys(), boxes_1x.keys())
+        for key, box in boxes_1x.items():
+            with self.subTest(control=key):
+                doubled = tuple(2 * v for v in box)
+                for got, want in zip(boxes_2x[key], doubled):
+                    self.assertLessEqual(abs(got - want), 1, f"{boxes_2x[key]} is not {doubled}")
+                x, y, w, h = boxes_2x[key]
+                self.assertTrue(0 <= x and 0 <= y and x + w <= size_2x[0] and y + h <= size_2x[1], "outside the window")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
