@@ -1,0 +1,13 @@
+#include "FontHeight.h"
+
+#include <cstdlib>
+
+int FontHeightOf(const QWidget& widget) {
+    return -widget.font().pixelSize();
+}
+
+void SetFontHeightOf(QWidget& widget, int height) {
+    QFont font = widget.font();
+    font.setPixelSize(std::abs(height));
+    widget.setFont(font);
+}

@@ -1,0 +1,28 @@
+#include "SpinValue.h"
+
+#include "Conversion.h"
+
+#include <algorithm>
+#include <limits>
+
+std::int32_t SpinValueOf(std::string_view text, SpinRange range) {
+    try {
+        return DecimalToInt(text);
+    } catch (const ConversionError&) {
+        return range.min;
+    }
+}
+
+std::int32_t ClampedSpinValue(std::int64_t value, SpinRange range) {
+    // Tested one bound after the other, so that a range with min above max
+    // still gives a defined value.
+    if (range.min != range.max) {
+        if (value < range.min) {
+            value = range.min;
+        } else if (value > range.max) {
+            value = range.max;
+        }
+    }
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}

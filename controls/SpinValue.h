@@ -1,0 +1,18 @@
+#pragma once
+// The value rule of the base field, apart from any widget.
+
+#include <cstdint>
+#include <string_view>
+
+struct SpinRange {
+    std::int32_t min = 0;
+    std::int32_t max = 0;
+};
+
+// The value of a spin field's text: the text read by the decimal reading rule,
+// or range.min when the text breaks that rule. Never fails.
+std::int32_t SpinValueOf(std::string_view text, SpinRange range);
+
+// The value a write of `value` stores: the nearest one within the range; no
+// correction when min equals max.
+std::int32_t ClampedSpinValue(std::int64_t value, SpinRange range);

@@ -1,0 +1,40 @@
+#pragma once
+// The application object: initialises the toolkit, owns the forms it creates
+// and runs the message loop until the main form, the first one, closes.
+//
+// The application is named after the program file: the name up to its first
+// ".", every letter after the first in lower case. No display name is set, so
+// window captions stay exactly as the forms give them. The program's icon is
+// the resource ":/MAINICON.png" when the program carries one.
+
+#include <QApplication>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+QString ApplicationTitleOf(const QString& programFileName);
+
+class TApplication {
+public:
+    TApplication(int& argc, char** argv);
+
+    void Initialize();
+
+    template <class Form> void CreateForm(Form*& reference) {
+        auto form = std::make_unique<Form>();
+        reference = form.get();
+        if (mainForm_ == nullptr) {
+            mainForm_ = reference;
+        }
+        forms_.push_back(std::move(form));
+    }
+
+    // Shows the main form and returns the loop's exit code once it closes.
+    int Run();
+
+private:
+    QApplication application_;
+    std::vector<std::unique_ptr<QWidget>> forms_; // destroyed before application_
+    QWidget* mainForm_ = nullptr;
+};

@@ -1,0 +1,172 @@
+#include "TForm.h"
+
+#include "FontHeight.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QWindow>
+#include <algorithm>
+
+namespace {
+
+QScrollBar* NewScrollBar(Qt::Orientation orientation, QWidget* form) {
+    auto* bar = new QScrollBar(orientation, form);
+    bar->setFocusPolicy(Qt::NoFocus);
+    bar->hide();
+    return bar;
+}
+
+// Where `length` is centred in [first, first + available), at least at first.
+int Centred(int first, int available, int length) {
+    return first + std::max(0, (available - length) / 2);
+}
+
+} // namespace
+
+TForm::TForm(QWidget* parent)
+    : QWidget(parent), horizontal_(NewScrollBar(Qt::Horizontal, this)),
+      vertical_(NewScrollBar(Qt::Vertical, this)) {
+    setFocusPolicy(Qt::NoFocus);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    const auto scroll = [this] { ScrollTo({horizontal_->value(), vertical_->value()}); };
+    connect(horizontal_, &QScrollBar::valueChanged, this, scroll);
+    connect(vertical_, &QScrollBar::valueChanged, this, scroll);
+}
+
+TForm::TFormStyle TForm::FormStyle() const {
+    return windowFlags().testFlag(Qt::WindowStaysOnTopHint) ? fsStayOnTop : fsNormal;
+}
+
+void TForm::SetFormStyle(TFormStyle style) {
+    setWindowFlag(Qt::WindowStaysOnTopHint, style == fsStayOnTop);
+}
+
+int TForm::FontHeight() const {
+    return FontHeightOf(*this);
+}
+
+void TForm::SetFontHeight(int height) {
+    SetFontHeightOf(*this, height);
+}
+
+void TForm::setVisible(bool visible) {
+    if (visible && !everShown_) {
+        everShown_ = true;
+        outerSize_ = size();
+        PlaceOnDesktop();
+    }
+    QWidget::setVisible(visible);
+    if (visible) {
+        FitOuterSize();
+        UpdateScrollBars();
+    }
+}
+
+void TForm::PlaceOnDesktop() {
+    if (position_ != poDesktopCenter) {
+        return;
+    }
+    const QScreen* display = screen();
+    if (display == nullptr) {
+        return;
+    }
+    const QRect desktop = display->virtualGeometry();
+    move(Centred(desktop.x(), desktop.width(), outerSize_.width()),
+         Centred(desktop.y(), desktop.height(), outerSize_.height()));
+}
+
+// The frame margins are known only once the window manager has framed the
+// window; every geometry or state event until then asks again.
+void TForm::FitOuterSize() {
+    if (outerSizeFitted_ || windowHandle() == nullptr) {
+        return;
+    }
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull()) {
+        return;
+    }
+    outerSizeFitted_ = true;
+    resize(outerSize_.shrunkBy(frame));
+}
+
+bool TForm::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+    case QEvent::Expose:
+    case QEvent::UpdateRequest:
+        if (everShown_) {
+            FitOuterSize();
+        }
+        break;
+    case QEvent::ChildAdded:
+    case QEvent::ChildRemoved:
+        if (isVisible()) {
+            UpdateScrollBars();
+        }
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    UpdateScrollBars();
+}
+
+QList<QWidget*> TForm::Controls() const {
+    QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    controls.removeAll(horizontal_);
+    controls.removeAll(vertical_);
+    return controls;
+}
+
+// The size the client area needs to show every control at its own place.
+QSize TForm::ControlsExtent() const {
+    QRect extent;
+    for (const QWidget* control : Controls()) {
+        extent = extent.united(control->geometry().translated(scrolled_));
+    }
+    return {std::max(0, extent.right() + 1), std::max(0, extent.bottom() + 1)};
+}
+
+void TForm::UpdateScrollBars() {
+    const QSize needed = ControlsExtent();
+    const int thickness = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    bool across = false;
+    bool down = false;
+    for (int pass = 0; pass < 2; ++pass) { // one bar can make the other needed
+        across = needed.width() > width() - (down ? thickness : 0);
+        down = needed.height() > height() - (across ? thickness : 0);
+    }
+    const QSize view(width() - (down ? thickness : 0), height() - (across ? thickness : 0));
+
+    horizontal_->setGeometry(0, view.height(), view.width(), thickness);
+    horizontal_->setRange(0, across ? needed.width() - view.width() : 0);
+    horizontal_->setPageStep(view.width());
+    horizontal_->setVisible(across);
+    vertical_->setGeometry(view.width(), 0, thickness, view.height());
+    vertical_->setRange(0, down ? needed.height() - view.height() : 0);
+    vertical_->setPageStep(view.height());
+    vertical_->setVisible(down);
+    horizontal_->raise();
+    vertical_->raise();
+    ScrollTo({horizontal_->value(), vertical_->value()});
+}
+
+void TForm::ScrollTo(QPoint offset) {
+    const QPoint by = scrolled_ - offset;
+    if (by.isNull()) {
+        return;
+    }
+    scrolled_ = offset;
+    for (QWidget* control : Controls()) {
+        control->move(control->pos() + by);
+    }
+}

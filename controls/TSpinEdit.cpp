@@ -1,0 +1,243 @@
+#include "TSpinEdit.h"
+
+#include "Conversion.h"
+#include "TypedText.h"
+#include "Win1252.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyleOptionSpinBox>
+
+namespace {
+
+constexpr char16_t kEnter = u'\r';
+
+bool IsControlCharacter(QChar c) {
+    return c.category() == QChar::Other_Control;
+}
+
+// What a key types as the edit control sees it: with Ctrl held, a letter types
+// its control character (Ctrl+V is 22), whatever text the event carries.
+QString TypedBy(const QKeyEvent& event) {
+    const bool control = event.modifiers().testFlag(Qt::ControlModifier) &&
+                         !event.modifiers().testFlag(Qt::AltModifier);
+    if (control && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) {
+        return QString(QChar(event.key() - Qt::Key_A + 1));
+    }
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) {
+        return QString(QChar(kEnter));
+    }
+    return event.text();
+}
+
+} // namespace
+
+TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] { emit OnChange(this); });
+    repeat_.setTimerType(Qt::PreciseTimer);
+    connect(&repeat_, &QTimer::timeout, this, &TSpinEdit::RepeatStep);
+}
+
+std::string TSpinEdit::Text() const {
+    return ToWin1252(lineEdit()->text());
+}
+
+std::int32_t TSpinEdit::Value() const {
+    return SpinValueOf(Text(), range_);
+}
+
+void TSpinEdit::SetValue(std::int64_t value) {
+    WriteText(IntToDecimal(ClampedSpinValue(value, range_)));
+}
+
+void TSpinEdit::WriteText(const std::string& text) {
+    if (text == Text()) {
+        return;
+    }
+    lineEdit()->setText(FromWin1252(text));
+}
+
+void TSpinEdit::stepBy(int steps) {
+    SetValue(std::int64_t{Value()} + std::int64_t{steps} * increment_);
+}
+
+// Both buttons always work; at a limit their write simply changes nothing.
+QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
+    return StepUpEnabled | StepDownEnabled;
+}
+
+// The base class draws a button sunk from its own press state, which this
+// field does not use: it draws the held button sunk while the pointer is on it,
+// as a push button does.
+void TSpinEdit::initStyleOption(QStyleOptionSpinBox* option) const {
+    QAbstractSpinBox::initStyleOption(option);
+    if (pressed_ == QStyle::SC_None) {
+        return;
+    }
+    option->activeSubControls = pressed_;
+    option->state.setFlag(QStyle::State_Sunken, pointerOnPressed_);
+}
+
+bool TSpinEdit::Refuses(const QString& typed) const {
+    const QString separator = locale().decimalPoint();
+    for (QChar c : typed) {
+        const bool allowed = (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || separator == c ||
+                             (IsControlCharacter(c) && c != kEnter);
+        if (!allowed) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void TSpinEdit::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Up:
+        stepBy(1);
+        return;
+    case Qt::Key_Down:
+        stepBy(-1);
+        return;
+    case Qt::Key_PageUp: // the base class would step by 10
+    case Qt::Key_PageDown:
+        event->ignore();
+        return;
+    default:
+        break;
+    }
+    if (Refuses(TypedBy(*event))) {
+        QApplication::beep();
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(event);
+}
+
+void TSpinEdit::inputMethodEvent(QInputMethodEvent* event) {
+    if (!Refuses(event->commitString())) {
+        QAbstractSpinBox::inputMethodEvent(event);
+        return;
+    }
+    QApplication::beep();
+    ReplaceCommitString(*event, QString());
+    QAbstractSpinBox::inputMethodEvent(event);
+}
+
+// Only the buttons and the arrow keys step; the wheel scrolls whatever holds
+// this field.
+void TSpinEdit::wheelEvent(QWheelEvent* event) {
+    event->ignore();
+}
+
+void TSpinEdit::focusInEvent(QFocusEvent* event) {
+    QAbstractSpinBox::focusInEvent(event);
+    if (focusSelection_.SelectOnArrival(*event)) {
+        selectAll();
+        return;
+    }
+    if (event->reason() == Qt::MouseFocusReason) {
+        // The press that brought the focus is delivered right after this
+        // event; if it lands on a button, mousePressEvent selects the text.
+        focusCameWithClick_ = true;
+        QTimer::singleShot(0, this, [this] { focusCameWithClick_ = false; });
+    }
+}
+
+void TSpinEdit::focusOutEvent(QFocusEvent* event) {
+    focusSelection_.FocusLeft(*event);
+    ReleaseButton();
+    QAbstractSpinBox::focusOutEvent(event);
+    const QWidget* next = QApplication::focusWidget();
+    if (next != nullptr && next != this && next->window() == window()) {
+        CorrectValue();
+    }
+}
+
+void TSpinEdit::CorrectValue() {
+    const std::int32_t value = Value();
+    if (ClampedSpinValue(value, range_) != value) {
+        SetValue(value);
+    }
+}
+
+void TSpinEdit::hideEvent(QHideEvent* event) {
+    ReleaseButton();
+    QAbstractSpinBox::hideEvent(event);
+}
+
+QStyle::SubControl TSpinEdit::ButtonAt(const QPoint& position) const {
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_All;
+    const QStyle::SubControl hit =
+        style()->hitTestComplexControl(QStyle::CC_SpinBox, &option, position, this);
+    return hit == QStyle::SC_SpinBoxUp || hit == QStyle::SC_SpinBoxDown ? hit : QStyle::SC_None;
+}
+
+void TSpinEdit::Step(QStyle::SubControl button) {
+    stepBy(button == QStyle::SC_SpinBoxUp ? 1 : -1);
+}
+
+void TSpinEdit::mousePressEvent(QMouseEvent* event) {
+    const QStyle::SubControl button = ButtonAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || button == QStyle::SC_None ||
+        pressed_ != QStyle::SC_None) {
+        QAbstractSpinBox::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!hasFocus()) {
+        setFocus(Qt::OtherFocusReason);
+    } else if (focusCameWithClick_) {
+        selectAll();
+    }
+    PressButton(button);
+}
+
+void TSpinEdit::PressButton(QStyle::SubControl button) {
+    pressed_ = button;
+    pointerOnPressed_ = true;
+    repeat_.start(kRepeatDelayMs);
+    update();
+}
+
+void TSpinEdit::RepeatStep() {
+    repeat_.setInterval(kRepeatIntervalMs);
+    if (pointerOnPressed_) {
+        Step(pressed_);
+    }
+}
+
+void TSpinEdit::mouseMoveEvent(QMouseEvent* event) {
+    if (pressed_ == QStyle::SC_None) {
+        QAbstractSpinBox::mouseMoveEvent(event);
+        return;
+    }
+    const bool onPressed = ButtonAt(event->position().toPoint()) == pressed_;
+    if (onPressed != pointerOnPressed_) {
+        pointerOnPressed_ = onPressed;
+        update();
+    }
+}
+
+void TSpinEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || pressed_ == QStyle::SC_None) {
+        QAbstractSpinBox::mouseReleaseEvent(event);
+        return;
+    }
+    const QStyle::SubControl button = pressed_;
+    const bool onPressed = ButtonAt(event->position().toPoint()) == button;
+    ReleaseButton();
+    if (onPressed) {
+        Step(button);
+    }
+}
+
+void TSpinEdit::ReleaseButton() {
+    repeat_.stop();
+    if (pressed_ != QStyle::SC_None) {
+        pressed_ = QStyle::SC_None;
+        update();
+    }
+}

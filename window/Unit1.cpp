@@ -1,0 +1,78 @@
+#include "Unit1.h"
+
+#include "Conversion.h"
+
+// The generated form names setupUi's parameter after the form, Form1, which
+// hides the global of that name inside the generated code only.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
+#include "ui_Unit1.h"
+#pragma GCC diagnostic pop
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(QWidget* parent) : TForm(parent) {
+    Ui_TForm1 form;
+    form.setupUi(this);
+    Edit1 = form.Edit1;
+    Label1 = form.Label1;
+    Label2 = form.Label2;
+    Edit2 = form.Edit2;
+    SpinEdit1 = form.SpinEdit1;
+    Label4 = form.Label4;
+    Button3 = form.Button3;
+    Label3 = form.Label3;
+    LDollar = form.LDollar;
+}
+
+void TForm1::Button3Click(TObject* /*Sender*/) {
+    Close();
+}
+
+// Caption and sign follow every base, even one being typed; the base-N field
+// keeps its text when the decimal field or the base gives no digits.
+void TForm1::SpinEdit1Change(TObject* /*Sender*/) {
+    const std::int32_t base = SpinEdit1->Value();
+    try {
+        Label2->SetCaption("Basis " + IntToDecimal(base));
+        ShowDollarFor(base);
+        Edit2->SetText(IntToBase(DecimalToInt(Edit1->Text()), base));
+    } catch (const ConversionFailure&) {
+    }
+}
+
+// Only a change the user made here converts; a write from the other handler
+// arrives while this field lacks the focus and stops at once.
+void TForm1::Edit1Change(TObject* /*Sender*/) {
+    if (!Edit1->Focused()) {
+        return;
+    }
+    const std::int32_t base = SpinEdit1->Value();
+    try {
+        ShowDollarFor(base);
+        Edit2->SetText(IntToBase(DecimalToInt(Edit1->Text()), base));
+    } catch (const ConversionFailure&) {
+        Edit2->SetText("");
+    }
+}
+
+void TForm1::Edit2Change(TObject* /*Sender*/) {
+    if (!Edit2->Focused()) {
+        return;
+    }
+    const std::int32_t base = SpinEdit1->Value();
+    try {
+        ShowDollarFor(base);
+        Edit1->SetText(IntToDecimal(BaseToInt(Edit2->Text(), base)));
+    } catch (const ConversionFailure&) {
+        Edit1->SetText("");
+    }
+}
+
+void TForm1::ShowDollarFor(std::int32_t base) {
+    if (base == 16) {
+        LDollar->Show();
+    } else {
+        LDollar->Hide();
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The converter window: a decimal field and a base-N field that follow each
+// other as the user types, and the base field that picks the base.
+
+#include "TButton.h"
+#include "TEdit.h"
+#include "TForm.h"
+#include "TLabel.h"
+#include "TObject.h"
+#include "TSpinEdit.h"
+
+#include <cstdint>
+
+class TForm1 : public TForm {
+    Q_OBJECT
+
+public:
+    TEdit* Edit1; // the decimal field
+    TLabel* Label1;
+    TLabel* Label2;       // the base caption, "Basis 16"
+    TEdit* Edit2;         // the base-N field
+    TSpinEdit* SpinEdit1; // the base field
+    TLabel* Label4;
+    TButton* Button3; // the close button
+    TLabel* Label3;
+    TLabel* LDollar; // the "$" before the base-N field, shown in base 16 only
+
+    void Button3Click(TObject* Sender);
+    void SpinEdit1Change(TObject* Sender);
+    void Edit1Change(TObject* Sender);
+    void Edit2Change(TObject* Sender);
+
+    explicit TForm1(QWidget* parent = nullptr);
+
+private:
+    void ShowDollarFor(std::int32_t base);
+};
+
+extern TForm1* Form1;
