@@ -1,0 +1,83 @@
+#include "EventDriver.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTest>
+
+namespace soak {
+
+namespace {
+
+constexpr int kActivationTimeoutMs = 5000;
+
+} // namespace
+
+Observation EventDriver::Perform(const SoakEvent& event) {
+    Observation observation;
+    switch (event.action) {
+    case Action::Paste:
+        QGuiApplication::clipboard()->setText(event.text);
+        SendKey(event);
+        break;
+    case Action::Type:
+    case Action::Key:
+        SendKey(event);
+        break;
+    case Action::Click:
+        QTest::mouseClick(probe_.Handle(), Qt::LeftButton, Qt::NoModifier,
+                          probe_.InsideField(event.target, event.across));
+        break;
+    case Action::SpinPress:
+        PressSpinButton(event, observation);
+        break;
+    case Action::Deactivate:
+        SwitchAway(event, observation);
+        break;
+    }
+    return observation;
+}
+
+void EventDriver::SendKey(const SoakEvent& event) {
+    QTest::sendKeyEvent(QTest::Click, probe_.Handle(), event.key, event.text, event.modifiers);
+}
+
+void EventDriver::PressSpinButton(const SoakEvent& event, Observation& observation) {
+    QWindow* window = probe_.Handle();
+    const QPoint onButton = probe_.OnSpinButton(event.upButton);
+    QElapsedTimer sincePress;
+    sincePress.start();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, onButton);
+    observation.pressed = probe_.Read();
+    QTest::qWait(event.holdMs);
+    // Every repeat due by now is handled in this one last pass of the loop.
+    observation.heldBeforeLastPassMs = sincePress.elapsed();
+    QCoreApplication::processEvents();
+    if (event.releaseOff) {
+        const QPoint off = probe_.OffTheSpinButtons();
+        QTest::mouseMove(window, off);
+        observation.onButtonAtMostMs = sincePress.elapsed();
+        QTest::qWait(event.offMs);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, off);
+    } else {
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, onButton);
+        observation.onButtonAtMostMs = sincePress.elapsed();
+    }
+}
+
+void EventDriver::SwitchAway(const SoakEvent& event, Observation& observation) {
+    otherWindow_.show();
+    otherWindow_.activateWindow();
+    if (!QTest::qWaitForWindowActive(&otherWindow_, kActivationTimeoutMs)) {
+        observation.trouble = QStringLiteral("the other window did not become active");
+        return;
+    }
+    observation.inactive = probe_.Read();
+    QTest::qWait(event.inactiveMs);
+    probe_.Form()->activateWindow();
+    if (!QTest::qWaitForWindowActive(probe_.Form(), kActivationTimeoutMs)) {
+        observation.trouble = QStringLiteral("the form did not become active again");
+    }
+}
+
+} // namespace soak
