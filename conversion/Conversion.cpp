@@ -2,90 +2,40 @@
 
 #include <array>
 #include <limits>
+#include <utility>
 
 namespace {
 
-constexpr std::int32_t kFirstNegativeDigit = -1;  // written as 'g'
-constexpr std::int32_t kLastNegativeDigit = -20;  // written as 'z'
+constexpr std::int32_t kFirstNegativeDigit = -1; // written as 'g'
+constexpr std::int32_t kLastNegativeDigit = -20; // written as 'z'
 constexpr char kUnknownDigit = '?';
 
-bool InRange(char c, char first, char last) { return c >= first && c <= last; }
+constexpr bool InRange(char c, char first, char last) {
+    return c >= first && c <= last;
+}
 
-std::int32_t Offset(char c, char first) { return static_cast<std::int32_t>(c - first); }
+constexpr std::int32_t Offset(char c, char first) {
+    return static_cast<std::int32_t>(c - first);
+}
 
 // The widest digit text: 32 binary digits for -2147483648 (negative bases
 // shrink the value at least as fast as their positive twins).
 constexpr std::size_t kMaxDigits = 32;
 
-constexpr std::uint32_t kDecimalBound = 214748364;   // largest value that may take one more digit
+constexpr std::uint32_t kDecimalBound = 214748364; // largest value that may take one more digit
 constexpr std::uint32_t kHexadecimalBound = 0x0FFFFFFF;
 constexpr std::uint32_t kMagnitudeOfMin = 2147483648U;
 
-struct Cursor {
-    std::string_view text;
-    std::size_t at = 0;
+// The bases of the base field. IntToBase writes them through code compiled for
+// each base, so the division by the base becomes a multiplication or a shift.
+constexpr std::int32_t kFirstFastBase = 2;
+constexpr std::int32_t kLastFastBase = 16;
 
-    bool AtEnd() const { return at == text.size(); }
-    char Peek(std::size_t ahead = 0) const {
-        return at + ahead < text.size() ? text[at + ahead] : '\0';
-    }
-};
+// The characters of the digits 0..15 and of -0..-15, indexed by magnitude.
+constexpr std::string_view kPositiveDigits = "0123456789ABCDEF";
+constexpr std::string_view kNegativeDigits = "0ghijklmnopqrstu";
 
-// The value of a digit of the reading rule in `radix` (10 or 16), or -1.
-int ReadingDigit(char c, std::uint32_t radix) {
-    if (InRange(c, '0', '9')) {
-        return c - '0';
-    }
-    if (radix == 16 && InRange(c, 'A', 'F')) {
-        return c - 'A' + 10;
-    }
-    if (radix == 16 && InRange(c, 'a', 'f')) {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
-
-[[noreturn]] void Reject(std::string_view text, const char* why) {
-    throw ConversionError("'" + std::string(text) + "' is no valid number: " + why);
-}
-
-// Reads the digits from the cursor to the end of the text; each digit is added
-// only while the value so far does not exceed `bound`, so nothing overflows.
-std::uint32_t ReadDigits(Cursor cursor, std::uint32_t radix, std::uint32_t bound) {
-    if (cursor.AtEnd()) {
-        Reject(cursor.text, "digits expected");
-    }
-    std::uint32_t value = 0;
-    for (; !cursor.AtEnd(); ++cursor.at) {
-        const int digit = ReadingDigit(cursor.Peek(), radix);
-        if (digit < 0) {
-            Reject(cursor.text, "unexpected character");
-        }
-        if (value > bound) {
-            Reject(cursor.text, "out of range");
-        }
-        value = value * radix + static_cast<std::uint32_t>(digit);
-    }
-    return value;
-}
-
-bool IsHexadecimalPrefix(const Cursor& cursor, std::size_t& length) {
-    const char first = cursor.Peek();
-    if (first == '$' || first == 'x' || first == 'X') {
-        length = 1;
-        return true;
-    }
-    const char second = cursor.Peek(1);
-    if (first == '0' && (second == 'x' || second == 'X')) {
-        length = 2;
-        return true;
-    }
-    return false;
-}
-
-} // namespace
-
-std::int32_t DigitValue(char c) {
+constexpr std::int32_t ComputeDigitValue(char c) {
     if (InRange(c, '0', '9')) {
         return Offset(c, '0');
     }
@@ -99,6 +49,128 @@ std::int32_t DigitValue(char c) {
         return kFirstNegativeDigit - Offset(c, 'g');
     }
     return 0;
+}
+
+// Digit values by character, looked up once per character of BaseToInt.
+constexpr std::array<std::int8_t, 256> kDigitValues = [] {
+    std::array<std::int8_t, 256> values{};
+    for (std::size_t byte = 0; byte < values.size(); ++byte) {
+        values[byte] = static_cast<std::int8_t>(ComputeDigitValue(static_cast<char>(byte)));
+    }
+    return values;
+}();
+
+// Digits of the reading rule by character: 0..15 for "0"-"9", "A"-"F" and
+// "a"-"f", -1 for every other character.
+constexpr std::array<std::int8_t, 256> kHexadecimalDigits = [] {
+    std::array<std::int8_t, 256> digits{};
+    for (std::size_t byte = 0; byte < digits.size(); ++byte) {
+        const char c = static_cast<char>(byte);
+        const bool hexadecimal =
+            InRange(c, '0', '9') || InRange(c, 'A', 'F') || InRange(c, 'a', 'f');
+        digits[byte] = static_cast<std::int8_t>(hexadecimal ? ComputeDigitValue(c) : -1);
+    }
+    return digits;
+}();
+
+std::size_t ByteOf(char c) {
+    return static_cast<unsigned char>(c);
+}
+
+// Writes the digits of `magnitude` in Base right-aligned before `end`, with
+// `characters[d]` for digit d, and returns where the text starts.
+template <std::uint32_t Base>
+char* WriteDigits(std::uint32_t magnitude, std::string_view characters, char* end) {
+    do {
+        *--end = characters[magnitude % Base];
+        magnitude /= Base;
+    } while (magnitude != 0);
+    return end;
+}
+
+// A value in a base of the base field. Division truncates toward zero, so a
+// negative value has the digits of its magnitude, each negated.
+template <std::uint32_t Base> std::string FastIntToBase(std::int32_t value) {
+    const bool negative = value < 0;
+    const auto pattern = static_cast<std::uint32_t>(value);
+    std::array<char, kMaxDigits> digits{};
+    char* const end = digits.data() + digits.size();
+    char* const first = WriteDigits<Base>(negative ? 0U - pattern : pattern,
+                                          negative ? kNegativeDigits : kPositiveDigits, end);
+    return {first, end};
+}
+
+using BaseWriter = std::string (*)(std::int32_t);
+
+template <std::size_t... Offsets>
+constexpr std::array<BaseWriter, sizeof...(Offsets)>
+MakeBaseWriters(std::index_sequence<Offsets...>) {
+    return {&FastIntToBase<kFirstFastBase + Offsets>...};
+}
+
+constexpr auto kBaseWriters =
+    MakeBaseWriters(std::make_index_sequence<kLastFastBase - kFirstFastBase + 1>{});
+
+// Any other base, negative ones included, by plain signed division.
+std::string SlowIntToBase(std::int32_t value, std::int32_t base) {
+    std::array<char, kMaxDigits> digits{};
+    auto first = digits.end();
+    do {
+        *--first = DigitChar(value % base);
+        value /= base;
+    } while (value != 0);
+    return {first, digits.end()};
+}
+
+[[noreturn]] void Reject(std::string_view text, const char* why) {
+    throw ConversionError("'" + std::string(text) + "' is no valid number: " + why);
+}
+
+// The value of a digit of the reading rule in Radix (10 or 16), or -1.
+template <std::uint32_t Radix> int ReadingDigit(char c) {
+    if constexpr (Radix == 16) {
+        return kHexadecimalDigits[ByteOf(c)];
+    } else {
+        return InRange(c, '0', '9') ? c - '0' : -1;
+    }
+}
+
+// Reads `digits` to their end in Radix; each digit is added only while the
+// value so far does not exceed `bound`, so nothing overflows. `text` is the
+// whole text, for the failure's message.
+template <std::uint32_t Radix>
+std::uint32_t ReadDigits(std::string_view digits, std::uint32_t bound, std::string_view text) {
+    if (digits.empty()) {
+        Reject(text, "digits expected");
+    }
+    std::uint32_t value = 0;
+    for (const char c : digits) {
+        const int digit = ReadingDigit<Radix>(c);
+        if (digit < 0) {
+            Reject(text, "unexpected character");
+        }
+        if (value > bound) {
+            Reject(text, "out of range");
+        }
+        value = value * Radix + static_cast<std::uint32_t>(digit);
+    }
+    return value;
+}
+
+// The length of the hexadecimal prefix that starts `rest`, or 0.
+std::size_t HexadecimalPrefixLength(std::string_view rest) {
+    const char first = rest.empty() ? '\0' : rest[0];
+    if (first == '$' || first == 'x' || first == 'X') {
+        return 1;
+    }
+    const char second = rest.size() > 1 ? rest[1] : '\0';
+    return first == '0' && (second == 'x' || second == 'X') ? 2 : 0;
+}
+
+} // namespace
+
+std::int32_t DigitValue(char c) {
+    return kDigitValues[ByteOf(c)];
 }
 
 char DigitChar(std::int32_t digit) {
@@ -124,6 +196,9 @@ std::int32_t BaseToInt(std::string_view text, std::int32_t base) {
 }
 
 std::string IntToBase(std::int32_t value, std::int32_t base) {
+    if (base >= kFirstFastBase && base <= kLastFastBase) {
+        return kBaseWriters[static_cast<std::size_t>(base - kFirstFastBase)](value);
+    }
     if (base == 0) {
         throw DivisionByZero("IntToBase: division by base 0");
     }
@@ -134,31 +209,23 @@ std::string IntToBase(std::int32_t value, std::int32_t base) {
         throw BaseWithoutDigits("IntToBase: base " + IntToDecimal(base) +
                                 " has no digit text for " + IntToDecimal(value));
     }
-    std::array<char, kMaxDigits> digits{};
-    auto first = digits.end();
-    do {
-        *--first = DigitChar(value % base);
-        value /= base;
-    } while (value != 0);
-    return {first, digits.end()};
+    return SlowIntToBase(value, base);
 }
 
 std::int32_t DecimalToInt(std::string_view text) {
-    Cursor cursor{text};
-    while (cursor.Peek() == ' ') {
-        ++cursor.at;
+    std::string_view rest = text;
+    while (rest.starts_with(' ')) {
+        rest.remove_prefix(1);
     }
-    std::size_t prefix = 0;
-    if (IsHexadecimalPrefix(cursor, prefix)) {
-        cursor.at += prefix;
-        return static_cast<std::int32_t>(ReadDigits(cursor, 16, kHexadecimalBound));
+    if (const std::size_t prefix = HexadecimalPrefixLength(rest); prefix != 0) {
+        return static_cast<std::int32_t>(
+            ReadDigits<16>(rest.substr(prefix), kHexadecimalBound, text));
     }
-    const char sign = cursor.Peek();
-    const bool negative = sign == '-';
-    if (negative || sign == '+') {
-        ++cursor.at;
+    const bool negative = rest.starts_with('-');
+    if (negative || rest.starts_with('+')) {
+        rest.remove_prefix(1);
     }
-    const std::uint32_t magnitude = ReadDigits(cursor, 10, kDecimalBound);
+    const std::uint32_t magnitude = ReadDigits<10>(rest, kDecimalBound, text);
     if (magnitude > (negative ? kMagnitudeOfMin : kMagnitudeOfMin - 1)) {
         Reject(text, "out of range");
     }
@@ -168,18 +235,12 @@ std::int32_t DecimalToInt(std::string_view text) {
 
 std::string IntToDecimal(std::int32_t value) {
     const bool negative = value < 0;
-    std::uint32_t magnitude = static_cast<std::uint32_t>(value);
-    if (negative) {
-        magnitude = 0U - magnitude;
-    }
+    const auto pattern = static_cast<std::uint32_t>(value);
     std::array<char, 11> buffer{};
-    auto first = buffer.end();
-    do {
-        *--first = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
+    char* const end = buffer.data() + buffer.size();
+    char* first = WriteDigits<10>(negative ? 0U - pattern : pattern, kPositiveDigits, end);
     if (negative) {
         *--first = '-';
     }
-    return {first, buffer.end()};
+    return {first, end};
 }
