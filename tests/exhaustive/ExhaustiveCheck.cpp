@@ -3,16 +3,16 @@
 // FIRST is a decimal value, COUNT how many values from there on (wrapping past
 // 2147483647 to -2147483648); without arguments all 4294967296 values.
 // For each value: decimal writing equals std::to_chars and reads back as the
-// value; in every base 2..16 the digit text reads back as the value, and for a
-// non-negative value it is std::to_chars' text in upper case.
+// value; in every base 2..16 the digit text reads back as the value and is
+// std::to_chars' text in upper case (for a negative value: that of its
+// magnitude with the letters of the negative digits).
 // Progress goes to stderr; the last line on stdout is the summary. Exits 1 on
 // any failure.
 #include "Conversion.h"
+#include "Oracles.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
-#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
@@ -52,18 +52,10 @@ private:
     std::mutex print_;
 };
 
-// std::to_chars in `base`, upper-cased like the digits IntToBase writes.
-std::string_view OracleText(std::int64_t value, int base, std::array<char, 72>& buffer) {
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, base).ptr;
-    std::transform(buffer.data(), end, buffer.data(),
-                   [](char c) { return static_cast<char>(std::toupper(c)); });
-    return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
-}
-
 void CheckDecimal(std::int32_t value, Failures& failures) {
-    std::array<char, 72> buffer{};
+    oracle::TextBuffer buffer{};
     const std::string text = IntToDecimal(value);
-    if (text != OracleText(value, 10, buffer)) {
+    if (text != oracle::ToCharsUpper(value, 10, buffer)) {
         failures.Report(value, 10, "IntToDecimal differs from std::to_chars: " + text);
         return;
     }
@@ -81,8 +73,7 @@ void CheckBase(std::int32_t value, int base, Failures& failures) {
     if (BaseToInt(text, base) != value) {
         failures.Report(value, base, "BaseToInt(IntToBase) differs: " + text);
     }
-    std::array<char, 72> buffer{};
-    if (value >= 0 && text != OracleText(value, base, buffer)) {
+    if (text != oracle::ExpectedDigitText(value, base)) {
         failures.Report(value, base, "IntToBase differs from std::to_chars: " + text);
     }
 }
