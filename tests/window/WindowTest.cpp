@@ -1,0 +1,208 @@
+// The window as a whole: its first state, texts, places and fonts, the
+// Tab cycle and the close button's arrow keys, scroll bars when it is made
+// small, and closing.
+
+#include "FormDriver.h"
+
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { form_ = std::make_unique<FormDriver>(); }
+    void cleanup() { form_.reset(); }
+
+    void firstState();
+    void texts_data();
+    void texts();
+    void controlPlaces_data();
+    void controlPlaces();
+    void fontsAndColour();
+    void labelsNameTheirFields_data();
+    void labelsNameTheirFields();
+    void focusOrder_data();
+    void focusOrder();
+    void smallWindowScrollsAndKeepsPlaces();
+    void closing_data();
+    void closing();
+
+private:
+    std::unique_ptr<FormDriver> form_;
+};
+
+void WindowTest::firstState() {
+    QCOMPARE(form_->window()->windowTitle(), QStringLiteral("Umrechnen"));
+    QCOMPARE(form_->edit1()->text(), QStringLiteral("23218"));
+    QCOMPARE(form_->edit2()->text(), QStringLiteral("5AB2"));
+    QCOMPARE(form_->spinEditor()->text(), QStringLiteral("16"));
+    QCOMPARE(form_->label2()->text(), QStringLiteral("Basis 16"));
+    QVERIFY(form_->dollar()->isVisible());
+    // The first activation puts the focus into the decimal field, text selected.
+    QVERIFY2(form_->edit1()->hasFocus(), qPrintable(focusName()));
+    QCOMPARE(form_->edit1()->selectedText(), QStringLiteral("23218"));
+}
+
+void WindowTest::texts_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Label1") << "Label1"
+                            << "Dezimal";
+    QTest::newRow("Label4") << "Label4"
+                            << "Basis";
+    QTest::newRow("Label3") << "Label3"
+                            << QString::fromUtf8("Ändern Sie rechts oder links die Werte");
+    QTest::newRow("LDollar") << "LDollar"
+                             << "$";
+    QTest::newRow("Button3") << "Button3" << QString::fromUtf8("Schließen");
+}
+
+void WindowTest::texts() {
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QCOMPARE(form_->control(control)->property("text").toString(), text);
+}
+
+void WindowTest::controlPlaces_data() {
+    // Labels size themselves to their text, so only their places are fixed.
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("geometry");
+
+    QTest::newRow("Label1") << "Label1" << QRect(16, 40, 0, 0);
+    QTest::newRow("Label2") << "Label2" << QRect(184, 40, 0, 0);
+    QTest::newRow("Label4") << "Label4" << QRect(24, 8, 0, 0);
+    QTest::newRow("Label3") << "Label3" << QRect(64, 96, 0, 0);
+    QTest::newRow("LDollar") << "LDollar" << QRect(172, 62, 0, 0);
+    QTest::newRow("Edit1") << "Edit1" << QRect(16, 62, 121, 21);
+    QTest::newRow("Edit2") << "Edit2" << QRect(184, 62, 121, 21);
+    QTest::newRow("SpinEdit1") << "SpinEdit1" << QRect(80, 8, 57, 22);
+    QTest::newRow("Button3") << "Button3" << QRect(184, 8, 75, 25);
+}
+
+void WindowTest::controlPlaces() {
+    QFETCH(QString, control);
+    QFETCH(QRect, geometry);
+    const QWidget* widget = form_->control(control);
+
+    QCOMPARE(widget->mapTo(form_->window(), QPoint(0, 0)), geometry.topLeft());
+    if (!geometry.size().isNull())
+        QCOMPARE(widget->size(), geometry.size());
+}
+
+void WindowTest::fontsAndColour() {
+    const QFont windowFont = form_->window()->font();
+    QCOMPARE(windowFont.family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(windowFont.pixelSize(), 11);
+    QCOMPARE(form_->edit1()->font().pixelSize(), 11);
+    QCOMPARE(form_->dollar()->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(form_->dollar()->font().pixelSize(), 13);
+
+    const QPalette palette = form_->window()->palette();
+    QCOMPARE(palette.color(QPalette::Window), palette.color(QPalette::Button));
+}
+
+void WindowTest::labelsNameTheirFields_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("decimal") << "Edit1"
+                             << "Dezimal";
+    QTest::newRow("base-N") << "Edit2"
+                            << "Basis 16";
+    QTest::newRow("base") << "SpinEdit1"
+                          << "Basis";
+}
+
+void WindowTest::labelsNameTheirFields() {
+    QFETCH(QString, field);
+    QFETCH(QString, name);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form_->control(field));
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+}
+
+void WindowTest::focusOrder_data() {
+    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<QStringList>("focusAfterEachKey");
+
+    const Steps onButton = {click("SpinEdit1"), tab()};
+    QTest::newRow("Tab cycle") << Steps{click("Edit1"), tab(), tab(), tab(), tab()}
+                               << QStringList{"Edit2", "SpinEdit1", "Button3", "Edit1"};
+    QTest::newRow("Shift+Tab cycle")
+        << Steps{click("Edit1"), backtab(), backtab(), backtab(), backtab()}
+        << QStringList{"Button3", "SpinEdit1", "Edit2", "Edit1"};
+    QTest::newRow("Left on close button")
+        << onButton + Steps{key(Qt::Key_Left)} << QStringList{"Button3", "SpinEdit1"};
+    QTest::newRow("Up on close button")
+        << onButton + Steps{key(Qt::Key_Up)} << QStringList{"Button3", "SpinEdit1"};
+    QTest::newRow("Right on close button")
+        << onButton + Steps{key(Qt::Key_Right)} << QStringList{"Button3", "Edit1"};
+    QTest::newRow("Down on close button")
+        << onButton + Steps{key(Qt::Key_Down)} << QStringList{"Button3", "Edit1"};
+}
+
+void WindowTest::focusOrder() {
+    QFETCH(Steps, steps);
+    QFETCH(QStringList, focusAfterEachKey);
+    form_->run(steps.takeFirst()); // the click that places the focus
+
+    QCOMPARE(steps.size(), focusAfterEachKey.size());
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        form_->run(steps[i]);
+        QVERIFY2(form_->control(focusAfterEachKey[i])->hasFocus(),
+                 qPrintable(QStringLiteral("after key %1 focus is on %2").arg(i).arg(focusName())));
+    }
+}
+
+void WindowTest::smallWindowScrollsAndKeepsPlaces() {
+    form_->window()->resize(150, 60);
+    QTest::qWait(50);
+
+    const auto bars = form_->window()->findChildren<QScrollBar*>();
+    const auto visibleBars = std::count_if(bars.begin(), bars.end(),
+                                           [](const QScrollBar* bar) { return bar->isVisible(); });
+    QCOMPARE(visibleBars, 2);
+    QCOMPARE(form_->edit2()->size(), QSize(121, 21));
+
+    // The scrolled area is no stop of its own in the Tab cycle.
+    QVERIFY(form_->edit1()->hasFocus());
+    form_->run({tab(), tab(), tab(), tab()});
+    QVERIFY2(form_->edit1()->hasFocus(), qPrintable(focusName()));
+}
+
+void WindowTest::closing_data() {
+    QTest::addColumn<Steps>("steps");
+
+    QTest::newRow("click on the close button") << Steps{click("Button3")};
+    QTest::newRow("Space on the close button")
+        << Steps{click("SpinEdit1"), tab(), key(Qt::Key_Space, QStringLiteral(" "))};
+}
+
+void WindowTest::closing() {
+    // Closing the window must end the application's event loop by itself.
+    QFETCH(Steps, steps);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    watchdog.start(5000);
+    QTimer::singleShot(0, this, [this, steps] { form_->run(steps); });
+
+    const int exitCode = QCoreApplication::exec();
+
+    QVERIFY2(watchdog.isActive(), "the event loop ran on after the close");
+    QCOMPARE(exitCode, 0);
+    QVERIFY(!form_->window() || !form_->window()->isVisible());
+}
+
+QTEST_MAIN(WindowTest)
+#include "WindowTest.moc"
