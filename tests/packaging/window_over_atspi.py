@@ -16,12 +16,15 @@ import warnings
 
 import pyatspi
 
-# pyatspi wraps calls that its own library has deprecated; that is not ours to fix.
-warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
-
 PROGRAM = os.environ["UMRECHNEN_PROGRAM"]
 HINT = "Ändern Sie rechts oder links die Werte"
 PATIENCE_SECONDS = 10
+
+
+def setUpModule():
+    # pyatspi wraps calls that its own library has deprecated; that is not
+    # ours to fix. Set here, as the test runner resets the filters before.
+    warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
 
 
 def wait_for(description, probe):
@@ -134,10 +137,23 @@ class RunningWindow:
         return [(c.getRole(), c.name) for c in self.controls() if pyatspi.STATE_FOCUSED in states_of(c)]
 
     def device_size(self):
-        """Width and height of the window in the X server's pixels."""
+        """Width and height of the client area in the X server's pixels."""
         info = subprocess.run(["xwininfo", "-id", self.x_window], capture_output=True, text=True, check=True)
         fields = dict(line.strip().split(": ", 1) for line in info.stdout.splitlines() if ": " in line)
         return int(fields["Width"]), int(fields["Height"])
+
+    def device_outer_size(self):
+        """Width and height with the window manager's frame, in the X server's pixels."""
+        width, height = self.device_size()
+        left, right, top, bottom = wait_for("the frame extents", self._frame_extents)
+        return width + left + right, height + top + bottom
+
+    def _frame_extents(self):
+        shown = subprocess.run(
+            ["xprop", "-id", self.x_window, "_NET_FRAME_EXTENTS"], capture_output=True, text=True, check=True
+        )
+        _, _, numbers = shown.stdout.partition("=")
+        return [int(n) for n in numbers.split(",")] if numbers else None
 
 
 def extents(accessible):
@@ -162,7 +178,11 @@ class AccessibilityTest(unittest.TestCase):
                     field = program.control(role, name)
                     self.assertEqual(text_of(field), text)
                     self.assertIn(pyatspi.STATE_FOCUSABLE, states_of(field))
-                    self.assertIn(pyatspi.STATE_EDITABLE, states_of(field))
+            for name in ("Dezimal", "Basis 16"):
+                self.assertIn(pyatspi.STATE_EDITABLE, states_of(program.control(pyatspi.ROLE_TEXT, name)))
+            # A screen reader announces a spin button by its value and range.
+            base = program.control(pyatspi.ROLE_SPIN_BUTTON, "Basis").queryValue()
+            self.assertEqual((base.currentValue, base.minimumValue, base.maximumValue), (16, 2, 16))
             self.assertIn(pyatspi.STATE_FOCUSABLE, states_of(program.control(pyatspi.ROLE_PUSH_BUTTON, "Schließen")))
 
             labels = {c.name for c in program.controls() if c.getRole() == pyatspi.ROLE_LABEL}
@@ -195,7 +215,7 @@ class AccessibilityTest(unittest.TestCase):
 
             # Tab twice to the base field, whose text Tab selects; Down lowers the base.
             press("Tab", "Tab", "Down")
-            wait_for_value("base 15", lambda: text_of(base), "15")
+            wait_for_value("base 15", lambda: (text_of(base), base.queryValue().currentValue), ("15", 15))
             wait_for_value("the base-N field named after its caption", lambda: base_n.name, "Basis 15")
             wait_for_value("255 in base 15", lambda: text_of(base_n), "120")
 
@@ -208,35 +228,45 @@ class AccessibilityTest(unittest.TestCase):
 
 class HighDensityTest(unittest.TestCase):
     def layout_in_device_pixels(self, scale_factor):
-        """The window's size and each named control's box relative to the
-        window, in the X server's pixels, at one scale factor."""
+        """At one scale factor, in the X server's pixels: the window's outer
+        size, its client area's size, and the box of each control that shows,
+        relative to the client area, by role and name."""
         with RunningWindow(scale_factor) as program:
-            width, height = program.device_size()
+            client = program.device_size()
             window_x, window_y, logical_width, _ = extents(program.window)
             # AT-SPI may report logical or device pixels; scale to device pixels.
-            ratio = width / logical_width
+            ratio = client[0] / logical_width
             boxes = {}
-            for control in program.controls():
+            # Hidden controls (the dollar sign in other bases, idle scroll bars) have no place to keep.
+            for control in (c for c in program.controls() if pyatspi.STATE_SHOWING in states_of(c)):
                 x, y, w, h = extents(control)
                 key = (control.getRoleName(), control.name)
                 self.assertNotIn(key, boxes, "two controls share a role and a name")
                 boxes[key] = tuple(round(v * ratio) for v in (x - window_x, y - window_y, w, h))
-            return (width, height), boxes
+            return program.device_outer_size(), client, boxes
+
+    def assertDoubled(self, doubled, single, tolerance=1):
+        """Each number of doubled is twice that of single, give or take tolerance."""
+        self.assertEqual(len(doubled), len(single))
+        for got, want in zip(doubled, (2 * v for v in single)):
+            self.assertLessEqual(abs(got - want), tolerance, f"{doubled} is not twice {single}")
 
     def test_scale_factor_two_doubles_the_window_and_keeps_every_control_in_place(self):
-        size_1x, boxes_1x = self.layout_in_device_pixels(1)
-        size_2x, boxes_2x = self.layout_in_device_pixels(2)
+        outer_1x, _, boxes_1x = self.layout_in_device_pixels(1)
+        outer_2x, (width_2x, height_2x), boxes_2x = self.layout_in_device_pixels(2)
 
-        self.assertEqual(size_2x, tuple(2 * v for v in size_1x))
+        # The frame is the window manager's and keeps its thickness, so the
+        # outer size is what doubles. Qt hands the frame's margins to the
+        # window in whole logical pixels, so at scale 2 the outer size may be
+        # off by one logical pixel, 2 device pixels.
+        self.assertDoubled(outer_2x, outer_1x, tolerance=2)
         self.assertEqual(boxes_2x.keys(), boxes_1x.keys())
+        self.assertIn(("text", "Dezimal"), boxes_1x)
         for key, box in boxes_1x.items():
             with self.subTest(control=key):
-                doubled = tuple(2 * v for v in box)
-                for got, want in zip(boxes_2x[key], doubled):
-                    self.assertLessEqual(abs(got - want), 1, f"{boxes_2x[key]} is not {doubled}")
+                self.assertDoubled(boxes_2x[key], box)
                 x, y, w, h = boxes_2x[key]
-                self.assertTrue(0 <= x and 0 <= y and x + w <= size_2x[0] and y + h <= size_2x[1], "outside the window")
-
+                self.assertTrue(0 <= x and 0 <= y and x + w <= width_2x and y + h <= height_2x, "outside the window")
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)
