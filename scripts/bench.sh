@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release (build/bench) and prints one table: each
+# figure of ours beside its reference, measured in the same run, and the ratio.
+# Takes a few minutes. RUNS sets the number of interleaved start-ups (default
+# 21); NO_WM=0 runs the start-ups under openbox instead of a bare X server.
+# The raw results stay in build/bench/results.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+
+build=$root/build/bench
+BUILD_TYPE=Release "$root/scripts/build.sh" "$build" -DBUILD_TESTING=OFF >/dev/null
+program=$build/window/umrechnen
+reference=$build/bench/bare/bare_window
+observer=$build/bench/startup/startup_observer
+if [[ ! -x "$program" ]]; then
+    echo "The window is not built yet: nothing to measure against its reference." >&2
+    exit 1
+fi
+
+results=$build/results
+rm -rf "$results"
+mkdir -p "$results/runtime"
+chmod 700 "$results/runtime"
+export XDG_RUNTIME_DIR=$results/runtime # Qt wants a private one; keeps its warning out
+export NO_WM=${NO_WM:-1}
+
+echo "conversion speed..." >&2
+"$build/bench/conversion/conversion_bench" --benchmark_repetitions=9 \
+    --benchmark_enable_random_interleaving=true --benchmark_min_time=0.1 \
+    --benchmark_report_aggregates_only=true --benchmark_format=json \
+    >"$results/conversion.json" 2>"$results/conversion.log"
+
+echo "keystroke latency..." >&2
+QT_QPA_PLATFORM=offscreen "$build/bench/keystroke/keystroke_bench" \
+    >"$results/keystroke.txt" 2>"$results/keystroke.log"
+
+echo "start-up, ${RUNS:-21} interleaved runs..." >&2
+"$root/scripts/with-display.sh" "$root/bench/startup/interleave.sh" "${RUNS:-21}" \
+    "$observer" "$program" "$reference" >"$results/startup.txt" 2>"$results/startup.log"
+
+echo "binary size..." >&2
+echo "binary $(stat -c %s "$program") $(stat -c %s "$reference")" >"$results/footprint.txt"
+
+echo "start-up instructions (callgrind)..." >&2
+profile() {
+    "$root/scripts/with-display.sh" "$observer" --settle 0 --timeout 120000 \
+        valgrind --tool=callgrind --callgrind-out-file="$results/callgrind.$1" "$2" \
+        >/dev/null 2>>"$results/callgrind.log"
+    callgrind_annotate --inclusive=yes "$results/callgrind.$1" >"$results/callgrind.$1.txt"
+    sed -n 's/^totals: //p' "$results/callgrind.$1"
+}
+echo "instructions $(profile program "$program") $(profile reference "$reference")" \
+    >"$results/callgrind.txt"
+
+python3 "$root/bench/table.py" "$results"
