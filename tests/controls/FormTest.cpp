@@ -1,0 +1,236 @@
+// The form and its simple controls: placement, stacking, scroll bars, focus,
+// fonts, self-sizing labels and the button's keys.
+
+#include "Input.h"
+#include "TButton.h"
+#include "TEdit.h"
+#include "TForm.h"
+#include "TLabel.h"
+
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+constexpr QSize kDesignedSize(326, 144);
+constexpr QRect kControlPlace(16, 62, 121, 21); // reaches to 137, 83
+
+} // namespace
+
+class FormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void centredOnTheVirtualDesktopAtFirstShow();
+    void laterShowsKeepThePlace();
+    void designedPositionIsLeftAlone();
+    void stayOnTopAsksToBeAboveOtherWindows();
+
+    void scrollBarsAppearWhenTheClientAreaIsSmaller_data();
+    void scrollBarsAppearWhenTheClientAreaIsSmaller();
+    void scrollingMovesTheControlsAndBack();
+
+    void formIsNotInTheTabCycle();
+    void fontHeightIsThePixelSizeOfTheCharacters();
+    void labelSizesItselfToItsCaption();
+
+    void buttonArrowKeysMoveTheFocus_data();
+    void buttonArrowKeysMoveTheFocus();
+    void buttonClicksByKey_data();
+    void buttonClicksByKey();
+
+private:
+    QList<QScrollBar*> VisibleScrollBars() const;
+
+    std::unique_ptr<TForm> form_;
+    TEdit* first_ = nullptr;
+    TButton* button_ = nullptr;
+    TEdit* last_ = nullptr;
+};
+
+void FormTest::init() {
+    form_ = std::make_unique<TForm>();
+    form_->resize(kDesignedSize);
+    first_ = new TEdit(form_.get());
+    first_->setGeometry(kControlPlace);
+    button_ = new TButton(form_.get());
+    button_->setGeometry(184, 8, 75, 25);
+    last_ = new TEdit(form_.get());
+    last_->setGeometry(184, 62, 121, 21);
+}
+
+void FormTest::cleanup() {
+    form_.reset();
+}
+
+void FormTest::centredOnTheVirtualDesktopAtFirstShow() {
+    form_->SetPosition(TForm::poDesktopCenter);
+    QVERIFY(ShowActive(form_.get()));
+    const QRect desktop = form_->screen()->virtualGeometry();
+    const QPoint expected(desktop.x() + (desktop.width() - kDesignedSize.width()) / 2,
+                          desktop.y() + (desktop.height() - kDesignedSize.height()) / 2);
+    QCOMPARE(form_->pos(), expected);
+    QCOMPARE(form_->frameGeometry().size(), kDesignedSize);
+}
+
+void FormTest::laterShowsKeepThePlace() {
+    form_->SetPosition(TForm::poDesktopCenter);
+    QVERIFY(ShowActive(form_.get()));
+    form_->move(5, 7);
+    form_->hide();
+    QVERIFY(ShowActive(form_.get()));
+    QCOMPARE(form_->pos(), QPoint(5, 7));
+}
+
+void FormTest::designedPositionIsLeftAlone() {
+    form_->move(30, 40);
+    QVERIFY(ShowActive(form_.get()));
+    QCOMPARE(form_->pos(), QPoint(30, 40));
+}
+
+void FormTest::stayOnTopAsksToBeAboveOtherWindows() {
+    QCOMPARE(form_->FormStyle(), TForm::fsNormal);
+    form_->SetFormStyle(TForm::fsStayOnTop);
+    QVERIFY(form_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(form_->FormStyle(), TForm::fsStayOnTop);
+}
+
+QList<QScrollBar*> FormTest::VisibleScrollBars() const {
+    QList<QScrollBar*> visible;
+    for (QScrollBar* bar : form_->findChildren<QScrollBar*>()) {
+        if (bar->isVisible()) {
+            visible.append(bar);
+        }
+    }
+    return visible;
+}
+
+void FormTest::scrollBarsAppearWhenTheClientAreaIsSmaller_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("across");
+    QTest::addColumn<bool>("down");
+    QTest::newRow("large enough") << QSize(400, 200) << false << false;
+    QTest::newRow("exactly large enough") << QSize(137, 83) << false << false;
+    QTest::newRow("too narrow") << QSize(100, 200) << true << false;
+    QTest::newRow("too low") << QSize(400, 60) << false << true;
+    QTest::newRow("both") << QSize(100, 60) << true << true;
+    QTest::newRow("the vertical bar makes the width too small") << QSize(140, 70) << true << true;
+}
+
+void FormTest::scrollBarsAppearWhenTheClientAreaIsSmaller() {
+    QFETCH(QSize, size);
+    QFETCH(bool, across);
+    QFETCH(bool, down);
+    delete last_; // one control alone, so that its corner sets the extent
+    delete button_;
+    QVERIFY(ShowActive(form_.get()));
+    form_->resize(size);
+    bool shownAcross = false;
+    bool shownDown = false;
+    for (const QScrollBar* bar : VisibleScrollBars()) {
+        (bar->orientation() == Qt::Horizontal ? shownAcross : shownDown) = true;
+        QCOMPARE(bar->focusPolicy(), Qt::NoFocus);
+    }
+    QCOMPARE(shownAcross, across);
+    QCOMPARE(shownDown, down);
+    QCOMPARE(first_->geometry(), kControlPlace);
+}
+
+void FormTest::scrollingMovesTheControlsAndBack() {
+    QVERIFY(ShowActive(form_.get()));
+    form_->resize(100, 200);
+    const QList<QScrollBar*> bars = VisibleScrollBars();
+    QCOMPARE(bars.size(), 1);
+    QScrollBar* across = bars.first();
+    across->setValue(across->maximum());
+    QCOMPARE(across->maximum(), 305 - 100);
+    QCOMPARE(first_->pos(), kControlPlace.topLeft() - QPoint(across->maximum(), 0));
+    QCOMPARE(first_->size(), kControlPlace.size());
+    form_->resize(kDesignedSize);
+    QVERIFY(VisibleScrollBars().isEmpty());
+    QCOMPARE(first_->geometry(), kControlPlace);
+}
+
+void FormTest::formIsNotInTheTabCycle() {
+    QVERIFY(ShowActive(form_.get()));
+    QCOMPARE(form_->focusPolicy(), Qt::NoFocus);
+    QVERIFY(first_->hasFocus());
+    const QList<QWidget*> expected = {button_, last_, first_, button_};
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void FormTest::fontHeightIsThePixelSizeOfTheCharacters() {
+    form_->SetFontHeight(-11);
+    QCOMPARE(form_->font().pixelSize(), 11);
+    QCOMPARE(form_->FontHeight(), -11);
+    auto* inherited = new TLabel(form_.get());
+    QCOMPARE(inherited->font().pixelSize(), 11);
+    auto* own = new TLabel(form_.get());
+    own->SetFontHeight(-13);
+    QCOMPARE(own->font().pixelSize(), 13);
+    QCOMPARE(form_->font().pixelSize(), 11);
+}
+
+void FormTest::labelSizesItselfToItsCaption() {
+    auto* label = new TLabel(form_.get());
+    label->setGeometry(184, 40, 40, 13);
+    label->SetCaption("Basis 16");
+    const QSize basis16 = label->size();
+    QCOMPARE(basis16, label->sizeHint());
+    label->SetCaption("Basis 2");
+    QVERIFY(label->width() < basis16.width());
+    label->SetCaption("Basis -2147483648");
+    QVERIFY(label->width() > basis16.width());
+    QCOMPARE(label->pos(), QPoint(184, 40));
+    const int lineHeight = label->height();
+    label->SetFontHeight(-24);
+    QVERIFY(label->height() > lineHeight);
+    QCOMPARE(label->pos(), QPoint(184, 40));
+}
+
+void FormTest::buttonArrowKeysMoveTheFocus_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("forwards");
+    QTest::newRow("Left") << int{Qt::Key_Left} << false;
+    QTest::newRow("Up") << int{Qt::Key_Up} << false;
+    QTest::newRow("Right") << int{Qt::Key_Right} << true;
+    QTest::newRow("Down") << int{Qt::Key_Down} << true;
+}
+
+void FormTest::buttonArrowKeysMoveTheFocus() {
+    QFETCH(int, key);
+    QFETCH(bool, forwards);
+    QVERIFY(ShowActive(form_.get()));
+    button_->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button_, static_cast<Qt::Key>(key));
+    QVERIFY((forwards ? last_ : first_)->hasFocus());
+}
+
+void FormTest::buttonClicksByKey_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int{Qt::Key_Space};
+    QTest::newRow("Return") << int{Qt::Key_Return};
+    QTest::newRow("Enter") << int{Qt::Key_Enter};
+}
+
+void FormTest::buttonClicksByKey() {
+    QFETCH(int, key);
+    QVERIFY(ShowActive(form_.get()));
+    button_->setFocus(Qt::TabFocusReason);
+    QSignalSpy clicks(button_, &TButton::OnClick);
+    QTest::keyClick(button_, static_cast<Qt::Key>(key));
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.at(0).at(0).value<TObject*>(), button_);
+}
+
+QTEST_MAIN(FormTest)
+#include "FormTest.moc"

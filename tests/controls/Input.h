@@ -1,0 +1,19 @@
+#pragma once
+// Input for the control tests. Mouse events go through the window handle as
+// the window system sends them, so that Qt's button state, click focus and
+// grabbing behave as with a real pointer.
+
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+void PressAt(QWidget* widget, QPoint at);
+void MoveTo(QWidget* widget, QPoint at);
+void ReleaseAt(QWidget* widget, QPoint at);
+void ClickAt(QWidget* widget, QPoint at);
+
+// Types each character of `text` as one key press, any character at all.
+void TypeText(QWidget* widget, const QString& text);
+
+// Shows `window`, makes it the active window and waits until it is.
+bool ShowActive(QWidget* window);

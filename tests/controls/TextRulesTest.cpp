@@ -1,0 +1,195 @@
+// The layer's text rules that need no widget: the Windows-1252 table, the
+// upper-casing of typed letters, the application's name and the spin field's
+// value rule.
+
+#include "SpinValue.h"
+#include "TApplication.h"
+#include "TypedText.h"
+#include "Win1252.h"
+
+#include <QTest>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+class TextRulesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyByteSurvivesTheWayThereAndBack();
+    void bytesGiveTheirCharacters_data();
+    void bytesGiveTheirCharacters();
+    void charactersOutsideTheCodePageBecomeQuestionMarks_data();
+    void charactersOutsideTheCodePageBecomeQuestionMarks();
+
+    void typedLettersBecomeUpperCase_data();
+    void typedLettersBecomeUpperCase();
+
+    void applicationTitleFollowsTheFileName_data();
+    void applicationTitleFollowsTheFileName();
+
+    void spinValueReadsTheDecimalRule_data();
+    void spinValueReadsTheDecimalRule();
+    void spinWritesClampToTheRange_data();
+    void spinWritesClampToTheRange();
+};
+
+void TextRulesTest::everyByteSurvivesTheWayThereAndBack() {
+    std::string all;
+    for (int byte = 0; byte < 256; ++byte) {
+        all.push_back(static_cast<char>(byte));
+    }
+    const QString text = FromWin1252(all);
+    QCOMPARE(text.size(), 256);
+    QVERIFY(ToWin1252(text) == all);
+}
+
+void TextRulesTest::bytesGiveTheirCharacters_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ASCII") << QByteArray("5AB2") << QStringLiteral("5AB2");
+    QTest::newRow("A umlaut of the hint") << QByteArray("\xC4ndern") << QStringLiteral("Ändern");
+    QTest::newRow("sharp s of the button") << QByteArray("Schlie\xDF"
+                                                         "en")
+                                           << QStringLiteral("Schließen");
+    QTest::newRow("euro sign") << QByteArray("\x80") << QStringLiteral("€");
+    QTest::newRow("S caron") << QByteArray("\x8A") << QStringLiteral("Š");
+    QTest::newRow("trade mark") << QByteArray("\x99") << QStringLiteral("™");
+    QTest::newRow("Y diaeresis, last of the high range")
+        << QByteArray("\x9F") << QStringLiteral("Ÿ");
+    QTest::newRow("undefined 0x81 as its control character")
+        << QByteArray("\x81") << QString(QChar(0x81));
+    QTest::newRow("no-break space, first of Latin-1") << QByteArray("\xA0") << QString(QChar(0xA0));
+    QTest::newRow("y diaeresis, last byte") << QByteArray("\xFF") << QStringLiteral("ÿ");
+}
+
+void TextRulesTest::bytesGiveTheirCharacters() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    const std::string asBytes = bytes.toStdString();
+    QCOMPARE(FromWin1252(asBytes), text);
+    QVERIFY(ToWin1252(text) == asBytes);
+}
+
+void TextRulesTest::charactersOutsideTheCodePageBecomeQuestionMarks_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("arrow") << QStringLiteral("1→2") << QByteArray("1?2");
+    QTest::newRow("C1 control without a letter of its own")
+        << QString(QChar(0x80)) << QByteArray("?");
+    QTest::newRow("Greek capital mu") << QStringLiteral("Μ") << QByteArray("?");
+    QTest::newRow("pair of surrogates counts once") << QStringLiteral("a😀b") << QByteArray("a?b");
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << QByteArray("?");
+    QTest::newRow("NUL stays a byte") << QString(QChar(0)) << QByteArray(1, '\0');
+}
+
+void TextRulesTest::charactersOutsideTheCodePageBecomeQuestionMarks() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QVERIFY(ToWin1252(text) == bytes.toStdString());
+}
+
+void TextRulesTest::typedLettersBecomeUpperCase_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("hexadecimal letters") << "ab"
+                                         << "AB";
+    QTest::newRow("digits and signs stay") << "1a+$"
+                                           << "1A+$";
+    QTest::newRow("umlaut") << "ä"
+                            << "Ä";
+    QTest::newRow("y diaeresis to its 0x9F capital") << "ÿ"
+                                                     << "Ÿ";
+    QTest::newRow("s caron") << "š"
+                             << "Š";
+    QTest::newRow("sharp s has no single capital") << "ß"
+                                                   << "ß";
+    QTest::newRow("micro sign's capital is not in the code page") << "µ"
+                                                                  << "µ";
+}
+
+void TextRulesTest::typedLettersBecomeUpperCase() {
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QCOMPARE(UpperCaseTyped(typed), stored);
+}
+
+void TextRulesTest::applicationTitleFollowsTheFileName_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("plain name") << "umrechnen"
+                                << "umrechnen";
+    QTest::newRow("extension cut, rest lower case") << "UMRECHNEN.EXE"
+                                                    << "Umrechnen";
+    QTest::newRow("cut at the first dot") << "Umrechnen.bin.old"
+                                          << "Umrechnen";
+    QTest::newRow("first letter kept as it is") << "uMRECHNEN"
+                                                << "umrechnen";
+    QTest::newRow("umlauts lowered too") << "ÄNDERN"
+                                         << "Ändern";
+    QTest::newRow("name starting with a dot") << ".umrechnen"
+                                              << "";
+}
+
+void TextRulesTest::applicationTitleFollowsTheFileName() {
+    QFETCH(QString, fileName);
+    QFETCH(QString, title);
+    QCOMPARE(ApplicationTitleOf(fileName), title);
+}
+
+void TextRulesTest::spinValueReadsTheDecimalRule_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("value");
+    QTest::newRow("in range") << QByteArray("16") << 16;
+    QTest::newRow("leading zero") << QByteArray("016") << 16;
+    QTest::newRow("plus sign") << QByteArray("+16") << 16;
+    QTest::newRow("above the range is read as it is") << QByteArray("20") << 20;
+    QTest::newRow("zero is read as it is") << QByteArray("0") << 0;
+    QTest::newRow("negative") << QByteArray("-3") << -3;
+    QTest::newRow("hexadecimal prefix") << QByteArray("$10") << 16;
+    QTest::newRow("leading blank") << QByteArray(" 5") << 5;
+    QTest::newRow("empty reads as the minimum") << QByteArray("") << 2;
+    QTest::newRow("letter reads as the minimum") << QByteArray("g") << 2;
+    QTest::newRow("trailing blank reads as the minimum") << QByteArray("5 ") << 2;
+    QTest::newRow("sign alone reads as the minimum") << QByteArray("-") << 2;
+    QTest::newRow("out of 32 bits reads as the minimum") << QByteArray("2147483648") << 2;
+}
+
+void TextRulesTest::spinValueReadsTheDecimalRule() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, value);
+    QCOMPARE(SpinValueOf(text.toStdString(), SpinRange{2, 16}), value);
+}
+
+void TextRulesTest::spinWritesClampToTheRange_data() {
+    QTest::addColumn<qint64>("written");
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("stored");
+    constexpr qint64 kAboveInt = qint64{std::numeric_limits<std::int32_t>::max()} + 1;
+    constexpr qint64 kBelowInt = qint64{std::numeric_limits<std::int32_t>::min()} - 1;
+    QTest::newRow("inside") << qint64{10} << 2 << 16 << 10;
+    QTest::newRow("the upper limit") << qint64{16} << 2 << 16 << 16;
+    QTest::newRow("above") << qint64{17} << 2 << 16 << 16;
+    QTest::newRow("below") << qint64{1} << 2 << 16 << 2;
+    QTest::newRow("far below") << qint64{-2147483648} << 2 << 16 << 2;
+    QTest::newRow("equal limits correct nothing") << qint64{99} << 0 << 0 << 99;
+    QTest::newRow("equal limits, beyond 32 bits saturates")
+        << kAboveInt << 5 << 5 << std::numeric_limits<std::int32_t>::max();
+    QTest::newRow("equal limits, below 32 bits saturates")
+        << kBelowInt << 5 << 5 << std::numeric_limits<std::int32_t>::min();
+    QTest::newRow("reversed limits, below min") << qint64{1} << 16 << 2 << 16;
+    QTest::newRow("reversed limits, between") << qint64{10} << 16 << 2 << 16;
+    QTest::newRow("reversed limits, above both") << qint64{20} << 16 << 2 << 2;
+}
+
+void TextRulesTest::spinWritesClampToTheRange() {
+    QFETCH(qint64, written);
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(int, stored);
+    QCOMPARE(ClampedSpinValue(written, SpinRange{min, max}), stored);
+}
+
+QTEST_GUILESS_MAIN(TextRulesTest)
+#include "TextRulesTest.moc"
