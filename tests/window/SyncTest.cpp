@@ -8,6 +8,7 @@
 #include <QAbstractSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -40,6 +41,8 @@ private slots:
     void fieldsAfterSequence();
     void oneEditWritesEachFieldOnce_data();
     void oneEditWritesEachFieldOnce();
+    void charactersOutsideTheCodePage_data();
+    void charactersOutsideTheCodePage();
 
 private:
     std::unique_ptr<FormDriver> form_;
@@ -362,6 +365,37 @@ void SyncTest::oneEditWritesEachFieldOnce() {
     QCOMPARE(decimal.count(), decimalChanges);
     QCOMPARE(baseN.count(), baseNChanges);
     QCOMPARE(base.count(), baseChanges);
+}
+
+void SyncTest::charactersOutsideTheCodePage_data() {
+    // Texts reach the conversion as Windows-1252 bytes; characters it lacks
+    // still become some byte, never a crash or a digit of the decimal rule.
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("pasted");
+
+    QTest::newRow("decimal, Polish letter") << "Edit1" << QString::fromUtf8("1\u01422");
+    QTest::newRow("decimal, Arabic-Indic digit") << "Edit1" << QString::fromUtf8("\u0663");
+    QTest::newRow("decimal, emoji") << "Edit1" << QString::fromUtf8("4\U0001F600");
+    QTest::newRow("base-N, euro sign") << "Edit2" << QString::fromUtf8("\u20AC");
+    QTest::newRow("base-N, Polish letter") << "Edit2" << QString::fromUtf8("1\u0142");
+    QTest::newRow("base-N, emoji") << "Edit2" << QString::fromUtf8("\U0001F600");
+}
+
+void SyncTest::charactersOutsideTheCodePage() {
+    QFETCH(QString, field);
+    QFETCH(QString, pasted);
+
+    form_->run({click(qPrintable(field)), selectAll(), paste(pasted)});
+
+    QCOMPARE(form_->control(field)->property("text").toString(), pasted);
+    if (field == QLatin1String("Edit1")) {
+        QCOMPARE(form_->edit2()->text(), QString()); // no decimal number
+    } else {
+        // BaseToInt never fails: the decimal field shows some whole number.
+        static const QRegularExpression decimal(QStringLiteral("^-?[0-9]+$"));
+        QVERIFY2(decimal.match(form_->edit1()->text()).hasMatch(),
+                 qPrintable(form_->edit1()->text()));
+    }
 }
 
 QTEST_MAIN(SyncTest)

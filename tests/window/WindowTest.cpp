@@ -28,6 +28,7 @@ private slots:
     void controlPlaces_data();
     void controlPlaces();
     void fontsAndColour();
+    void baseCaptionSizesToItsText();
     void labelsNameTheirFields_data();
     void labelsNameTheirFields();
     void focusOrder_data();
@@ -47,6 +48,7 @@ void WindowTest::firstState() {
     QCOMPARE(form_->spinEditor()->text(), QStringLiteral("16"));
     QCOMPARE(form_->label2()->text(), QStringLiteral("Basis 16"));
     QVERIFY(form_->dollar()->isVisible());
+    QVERIFY(!form_->window()->windowIcon().isNull());
     // The first activation puts the focus into the decimal field, text selected.
     QVERIFY2(form_->edit1()->hasFocus(), qPrintable(focusName()));
     QCOMPARE(form_->edit1()->selectedText(), QStringLiteral("23218"));
@@ -109,6 +111,19 @@ void WindowTest::fontsAndColour() {
 
     const QPalette palette = form_->window()->palette();
     QCOMPARE(palette.color(QPalette::Window), palette.color(QPalette::Button));
+}
+
+void WindowTest::baseCaptionSizesToItsText() {
+    const QLabel* caption = form_->label2();
+    const int wideWidth = caption->width();
+    QVERIFY(wideWidth >= caption->fontMetrics().horizontalAdvance(caption->text()));
+
+    form_->run({click("SpinEdit1"), selectAll(), type("8")});
+
+    QCOMPARE(caption->text(), QStringLiteral("Basis 8"));
+    QVERIFY(caption->width() >= caption->fontMetrics().horizontalAdvance(caption->text()));
+    QVERIFY2(caption->width() < wideWidth, "the caption kept the width of Basis 16");
+    QCOMPARE(caption->mapTo(form_->window(), QPoint(0, 0)), QPoint(184, 40));
 }
 
 void WindowTest::labelsNameTheirFields_data() {
