@@ -134,7 +134,7 @@ int EventMix::Below(int bound) {
 
 SoakEvent EventMix::Next(Control focus) {
     for (;;) {
-        SoakEvent event = Draw();
+        SoakEvent event = Draw(focus);
         const bool pressesButton = (event.action == Action::Type && event.key == Qt::Key_Space) ||
                                    event.IsKey(Qt::Key_Return);
         if (focus != Control::Close || !pressesButton) {
@@ -143,39 +143,41 @@ SoakEvent EventMix::Next(Control focus) {
     }
 }
 
-SoakEvent EventMix::Draw() {
+SoakEvent EventMix::Draw(Control focus) {
     using Generator = SoakEvent (EventMix::*)();
     struct Weighted {
         int weight;
+        int weightInNumberField; // Edit1 and SpinEdit1 get mostly digits
         Generator generate;
     };
     static constexpr std::array<Weighted, 12> kMix{{
-        {18, &EventMix::TypeDigit},
-        {10, &EventMix::TypeLetter},
-        {8, &EventMix::TypeSymbol},
-        {10, &EventMix::EditingKey},
-        {8, &EventMix::MovingKey},
-        {6, &EventMix::SelectingKey},
-        {10, &EventMix::FocusKey},
-        {5, &EventMix::StepKey},
-        {4, &EventMix::Paste},
-        {6, &EventMix::Click},
-        {2, &EventMix::SpinPress},
-        {1, &EventMix::Deactivate},
+        {18, 18, &EventMix::TypeDigit},
+        {10, 3, &EventMix::TypeLetter},
+        {8, 4, &EventMix::TypeSymbol},
+        {10, 10, &EventMix::EditingKey},
+        {8, 8, &EventMix::MovingKey},
+        {6, 6, &EventMix::SelectingKey},
+        {10, 10, &EventMix::FocusKey},
+        {5, 5, &EventMix::StepKey},
+        {4, 4, &EventMix::Paste},
+        {6, 6, &EventMix::Click},
+        {2, 2, &EventMix::SpinPress},
+        {1, 1, &EventMix::Deactivate},
     }};
-    static constexpr int kTotal = [] {
-        int total = 0;
-        for (const Weighted& entry : kMix) {
-            total += entry.weight;
-        }
-        return total;
-    }();
-    int pick = Below(kTotal);
+    const auto weightOf = [focus](const Weighted& entry) {
+        const bool numberField = focus == Control::Decimal || focus == Control::Base;
+        return numberField ? entry.weightInNumberField : entry.weight;
+    };
+    int total = 0;
     for (const Weighted& entry : kMix) {
-        if (pick < entry.weight) {
+        total += weightOf(entry);
+    }
+    int pick = Below(total);
+    for (const Weighted& entry : kMix) {
+        if (pick < weightOf(entry)) {
             return (this->*entry.generate)();
         }
-        pick -= entry.weight;
+        pick -= weightOf(entry);
     }
     return TypeDigit();
 }

@@ -54,7 +54,7 @@ public:
     SoakEvent Next(Control focus);
 
 private:
-    SoakEvent Draw();
+    SoakEvent Draw(Control focus);
     SoakEvent TypeDigit();
     SoakEvent TypeLetter();
     SoakEvent TypeSymbol();

@@ -3,6 +3,7 @@
 // rule that the event must keep. SOAK_SEED and SOAK_EVENTS choose the run; a
 // failure prints the seed, the events before it and the broken rules.
 
+#include "Coverage.h"
 #include "EventDriver.h"
 #include "EventMix.h"
 #include "Invariants.h"
@@ -114,6 +115,7 @@ void SoakTest::randomEvents() {
     soak::EventMix mix(seed_);
     soak::EventDriver driver(*probe_);
     soak::Watchdog watchdog(Header().toStdString(), kHangBound);
+    soak::Coverage coverage;
     soak::WindowState before = probe_->Read();
     for (int index = 0; index < events_; ++index) {
         const soak::SoakEvent event = mix.Next(before.focus);
@@ -147,8 +149,10 @@ void SoakTest::randomEvents() {
         if (!broken.isEmpty()) {
             QFAIL(qPrintable(Report(index, before, seen, after, broken)));
         }
+        coverage.Count(before, event, seen, after);
         before = after;
     }
+    qInfo("%s", qPrintable(coverage.Summary()));
 }
 
 QString SoakTest::Report(int index, const soak::WindowState& before, const soak::Observation& seen,
