@@ -73,7 +73,7 @@ def press(*keys):
 
 
 def type_text(text):
-    subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
+    subprocess.run(["xdotool", "type", "--delay", "30", "--", text], check=True)
 
 
 class RunningWindow:
