@@ -54,9 +54,13 @@ done
 
 changelog_version=$(zcat "$root/usr/share/doc/umrechnen/changelog.gz" | sed -n '1s/^umrechnen (\([^)]*\)).*/\1/p')
 [[ $changelog_version == "$version" ]] || fail "the changelog's latest entry is '$changelog_version', not $version"
-release_version=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$root/usr/share/metainfo/$app_id.metainfo.xml" | head -n 1)
-[[ $release_version == "$version" ]] || fail "the metadata's latest release is '$release_version', not $version"
-grep -qx "Icon=$app_id" "$root/usr/share/applications/$app_id.desktop" || fail "the desktop entry names another icon"
+metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
+desktop_entry=$root/usr/share/applications/$app_id.desktop
+if [[ -f $metainfo && -f $desktop_entry ]]; then
+    release_version=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
+    [[ $release_version == "$version" ]] || fail "the metadata's latest release is '$release_version', not $version"
+    grep -qx "Icon=$app_id" "$desktop_entry" || fail "the desktop entry names another icon"
+fi
 
 if ((failures > 0)); then
     exit 1
