@@ -91,26 +91,16 @@ QString KeyName(const SoakEvent& event) {
         .toString(QKeySequence::PortableText);
 }
 
-QString Escaped(const QString& text) {
-    QString shown;
-    for (const QChar c : text) {
-        shown += c.isPrint() && c.unicode() < 0x7F
-                     ? QString(c)
-                     : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
-    }
-    return shown;
-}
-
 } // namespace
 
 QString SoakEvent::Describe() const {
     switch (action) {
     case Action::Type:
-        return QStringLiteral("type \"%1\" (%2)").arg(Escaped(text), KeyName(*this));
+        return QStringLiteral("type %1 (%2)").arg(Quoted(text), KeyName(*this));
     case Action::Key:
         return QStringLiteral("key %1").arg(KeyName(*this));
     case Action::Paste:
-        return QStringLiteral("paste \"%1\" with Ctrl+V").arg(Escaped(text));
+        return QStringLiteral("paste %1 with Ctrl+V").arg(Quoted(text));
     case Action::Click:
         return QStringLiteral("left click into %1 at %2 of its width")
             .arg(ControlName(target))

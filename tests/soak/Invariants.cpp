@@ -25,8 +25,9 @@ public:
 
     void ExpectText(Control field, const QString& actual, const QString& expected,
                     const QString& rule) {
-        Expect(actual == expected, QStringLiteral("%1 is \"%2\", expected \"%3\": %4")
-                                       .arg(ControlName(field), actual, expected, rule));
+        Expect(actual == expected,
+               QStringLiteral("%1 is %2, expected %3: %4")
+                   .arg(ControlName(field), Quoted(actual), Quoted(expected), rule));
     }
 
     void ExpectFocus(Control actual, Control expected, const QString& rule) {
@@ -210,9 +211,9 @@ void CheckPasted(Rules& rules, const WindowState& before, const SoakEvent& event
     // Upper case is promised for typed letters; a paste may keep its case.
     const QString pastedUpper = Spliced(was.text, was.caret, event.text.toUpper());
     rules.Expect(actual == pasted || actual == pastedUpper,
-                 QStringLiteral("Edit2 is \"%1\", expected \"%2\" or \"%3\": pasted text goes "
-                                "in at the caret, in place of the selection")
-                     .arg(actual, pasted, pastedUpper));
+                 QStringLiteral("Edit2 is %1, expected %2 or %3: pasted text goes in at the "
+                                "caret, in place of the selection")
+                     .arg(Quoted(actual), Quoted(pasted), Quoted(pastedUpper)));
 }
 
 void CheckErased(Rules& rules, const WindowState& before, const SoakEvent& event,
@@ -267,11 +268,11 @@ void CheckKeyboardFocusArrival(Rules& rules, const WindowState& before, const Wi
     }
     rules.Expect(after.Field(field)->WhollySelected(),
                  QStringLiteral("%1 got the focus from the keyboard, so its whole text is "
-                                "selected; selection %2+%3 of \"%4\"")
+                                "selected; selection %2+%3 of %4")
                      .arg(ControlName(field))
                      .arg(after.Field(field)->caret.selectionStart)
                      .arg(after.Field(field)->caret.selectionLength)
-                     .arg(TextOf(after, field)));
+                     .arg(Quoted(TextOf(after, field))));
 }
 
 void CheckKey(Rules& rules, const WindowState& before, const SoakEvent& event,
@@ -328,13 +329,13 @@ void CheckSpinSteps(Rules& rules, const WindowState& before, const SoakEvent& ev
         reached = reached || after.base.text == texts[static_cast<std::size_t>(k)];
     }
     rules.Expect(reached,
-                 QStringLiteral("SpinEdit1 is \"%1\", expected %2 to %3 steps from \"%4\" (the "
+                 QStringLiteral("SpinEdit1 is %1, expected %2 to %3 steps from %4 (the "
                                 "release on the button steps once, holding repeats after 400 ms "
                                 "and then every 100 ms; %5 ms on the button)")
-                     .arg(after.base.text)
+                     .arg(Quoted(after.base.text))
                      .arg(least)
                      .arg(most)
-                     .arg(before.base.text)
+                     .arg(Quoted(before.base.text))
                      .arg(onMs));
 }
 
@@ -397,9 +398,10 @@ QStringList BrokenStateRules(const WindowState& state) {
     Rules rules;
     const std::int32_t base = BaseValue(state.base.text);
     rules.Expect(state.visible, QStringLiteral("the window stays open"));
-    rules.Expect(state.caption == BaseCaption(base),
-                 QStringLiteral("caption \"%1\", expected \"%2\" for SpinEdit1 \"%3\"")
-                     .arg(state.caption, BaseCaption(base), state.base.text));
+    rules.Expect(
+        state.caption == BaseCaption(base),
+        QStringLiteral("caption %1, expected %2 for SpinEdit1 %3")
+            .arg(Quoted(state.caption), Quoted(BaseCaption(base)), Quoted(state.base.text)));
     rules.Expect(state.dollarShown == (base == kHighestBase),
                  QStringLiteral("the dollar sign shows exactly in base 16; base %1, sign %2")
                      .arg(base)

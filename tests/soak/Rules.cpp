@@ -127,6 +127,15 @@ bool BaseFieldAcceptsTyped(QChar c) {
            QString(c) == QLocale().decimalPoint();
 }
 
+QString Quoted(const QString& text) {
+    QString shown(u'"');
+    for (const QChar c : text) {
+        const bool plain = c.unicode() >= 0x20 && c.unicode() < 0x7F;
+        shown += plain ? QString(c) : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+    }
+    return shown + u'"';
+}
+
 bool HasControlCharacter(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) {
         return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||

@@ -63,6 +63,10 @@ std::optional<QString> Erased(const QString& text, const Caret& caret, bool forw
 // Whether the base field accepts `c` typed from the keyboard.
 bool BaseFieldAcceptsTyped(QChar c);
 
+// The text in double quotes for a report, every character outside printable
+// ASCII written as \uXXXX.
+QString Quoted(const QString& text);
+
 // Whether the text holds a control character (a line break, a tab, ...).
 bool HasControlCharacter(const QString& text);
 

@@ -30,15 +30,6 @@ FieldState ReadField(const QLineEdit* edit) {
     return {edit->text(), caret};
 }
 
-QString Quoted(const QString& text) {
-    QString shown;
-    for (const QChar c : text) {
-        shown +=
-            c.isPrint() ? QString(c) : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
-    }
-    return u'"' + shown + u'"';
-}
-
 QString DescribeField(const char* name, const FieldState& field) {
     return QStringLiteral("%1 %2 (caret %3, selection %4+%5)")
         .arg(QString::fromLatin1(name), Quoted(field.text))
@@ -90,9 +81,9 @@ bool WindowState::SameTexts(const WindowState& other) const {
 }
 
 QString WindowState::Describe() const {
-    return QStringLiteral("%1; %2; %3; caption \"%4\"; dollar %5; focus %6%7")
+    return QStringLiteral("%1; %2; %3; caption %4; dollar %5; focus %6%7")
         .arg(DescribeField("Edit1", decimal), DescribeField("Edit2", baseN),
-             DescribeField("SpinEdit1", base), caption,
+             DescribeField("SpinEdit1", base), Quoted(caption),
              dollarShown ? QStringLiteral("shown") : QStringLiteral("hidden"), ControlName(focus),
              active ? QString() : QStringLiteral(" (window inactive)"));
 }
