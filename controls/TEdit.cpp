@@ -4,7 +4,11 @@
 #include "Win1252.h"
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
-    connect(this, &QLineEdit::textChanged, this, [this] { emit OnChange(this); });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (realChange_(text)) {
+            emit OnChange(this);
+        }
+    });
 }
 
 std::string TEdit::Text() const {

@@ -9,6 +9,7 @@
 // pasted text is taken as it is.
 
 #include "FocusSelection.h"
+#include "RealChange.h"
 #include "TObject.h"
 
 #include <QLineEdit>
@@ -45,4 +46,5 @@ private:
 
     TCharCase charCase_ = ecNormal;
     FocusSelection focusSelection_;
+    RealChange realChange_;
 };

@@ -1,5 +1,6 @@
 #include "TForm.h"
 
+#include "Accessibility.h"
 #include "FontHeight.h"
 
 #include <QEvent>
@@ -27,6 +28,7 @@ int Centred(int first, int available, int length) {
 TForm::TForm(QWidget* parent)
     : QWidget(parent), horizontal_(NewScrollBar(Qt::Horizontal, this)),
       vertical_(NewScrollBar(Qt::Vertical, this)) {
+    InstallControlsAccessibility();
     setFocusPolicy(Qt::NoFocus);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);

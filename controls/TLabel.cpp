@@ -3,6 +3,7 @@
 #include "FontHeight.h"
 #include "Win1252.h"
 
+#include <QAccessible>
 #include <QEvent>
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {}
@@ -14,6 +15,11 @@ void TLabel::SetCaption(const std::string& caption) {
 void TLabel::SetCaptionText(const QString& caption) {
     setText(caption);
     adjustSize();
+    // A field's accessible name is the caption of its label.
+    if (buddy() != nullptr && QAccessible::isActive()) {
+        QAccessibleEvent event(buddy(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 int TLabel::FontHeight() const {

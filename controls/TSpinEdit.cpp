@@ -4,6 +4,7 @@
 #include "TypedText.h"
 #include "Win1252.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -35,9 +36,20 @@ QString TypedBy(const QKeyEvent& event) {
 } // namespace
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
-    connect(lineEdit(), &QLineEdit::textChanged, this, [this] { emit OnChange(this); });
+    connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::TextChanged);
     repeat_.setTimerType(Qt::PreciseTimer);
     connect(&repeat_, &QTimer::timeout, this, &TSpinEdit::RepeatStep);
+}
+
+void TSpinEdit::TextChanged(const QString& text) {
+    if (!realChange_(text)) {
+        return;
+    }
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, Value());
+        QAccessible::updateAccessibility(&event);
+    }
+    emit OnChange(this);
 }
 
 std::string TSpinEdit::Text() const {

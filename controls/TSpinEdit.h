@@ -21,6 +21,7 @@
 // - OnChange is raised at once for every change of the text.
 
 #include "FocusSelection.h"
+#include "RealChange.h"
 #include "SpinValue.h"
 #include "TObject.h"
 
@@ -36,6 +37,11 @@ class TSpinEdit : public QAbstractSpinBox {
     Q_PROPERTY(int MaxValue READ MaxValue WRITE SetMaxValue)
     Q_PROPERTY(int Increment READ Increment WRITE SetIncrement)
     Q_PROPERTY(int Value READ Value WRITE SetValue)
+    // The names by which Qt's accessibility reads a spin box's value and range.
+    Q_PROPERTY(int value READ Value WRITE SetValue)
+    Q_PROPERTY(int minimum READ MinValue)
+    Q_PROPERTY(int maximum READ MaxValue)
+    Q_PROPERTY(int stepSize READ Increment)
 
 public:
     explicit TSpinEdit(QWidget* parent = nullptr);
@@ -75,6 +81,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void TextChanged(const QString& text);
     void WriteText(const std::string& text);
     bool Refuses(const QString& typed) const;
     void CorrectValue();
@@ -88,6 +95,7 @@ private:
     SpinRange range_;
     std::int32_t increment_ = 1;
     FocusSelection focusSelection_;
+    RealChange realChange_;
     // Set while a left click that brought the focus is still being delivered.
     bool focusCameWithClick_ = false;
 

@@ -22,6 +22,7 @@ private slots:
     void writingAnotherTextRaisesOneChangeAtOnce();
     void everyKindOfChangeRaisesOnChange_data();
     void everyKindOfChangeRaisesOnChange();
+    void typingOverASelectionTheSameTextIsNoChange();
     void textCrossesAsWindows1252();
 
     void upperCaseFieldStoresTypedLettersInUpperCase_data();
@@ -112,6 +113,16 @@ void EditTest::everyKindOfChangeRaisesOnChange() {
         QTest::keyClick(first_, Qt::Key_X, Qt::ControlModifier);
     }
     QCOMPARE(first_->text(), text);
+    QCOMPARE(changes.count(), 1);
+}
+
+void EditTest::typingOverASelectionTheSameTextIsNoChange() {
+    first_->setSelection(4, 1);
+    QSignalSpy changes(first_, &TEdit::OnChange);
+    QTest::keyClick(first_, Qt::Key_5);
+    QCOMPARE(first_->text(), QStringLiteral("12345"));
+    QCOMPARE(changes.count(), 0);
+    QTest::keyClick(first_, Qt::Key_6);
     QCOMPARE(changes.count(), 1);
 }
 

@@ -7,6 +7,7 @@
 #include "TForm.h"
 #include "TLabel.h"
 
+#include <QAccessible>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -37,6 +38,7 @@ private slots:
     void scrollingMovesTheControlsAndBack();
 
     void formIsNotInTheTabCycle();
+    void formIsAnnouncedAsAWindow();
     void fontHeightIsThePixelSizeOfTheCharacters();
     void labelSizesItselfToItsCaption();
 
@@ -166,6 +168,14 @@ void FormTest::formIsNotInTheTabCycle() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
+}
+
+void FormTest::formIsAnnouncedAsAWindow() {
+    form_->setWindowTitle(QStringLiteral("Umrechnen"));
+    QAccessibleInterface* form = QAccessible::queryAccessibleInterface(form_.get());
+    QVERIFY(form != nullptr);
+    QCOMPARE(form->role(), QAccessible::Window);
+    QCOMPARE(form->text(QAccessible::Name), QStringLiteral("Umrechnen"));
 }
 
 void FormTest::fontHeightIsThePixelSizeOfTheCharacters() {

@@ -7,6 +7,7 @@
 #include "TForm.h"
 #include "TSpinEdit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -49,6 +50,7 @@ private slots:
     void cleanup();
 
     void valueIsReadWithoutCorrectingTheText();
+    void typingOverASelectionTheSameTextIsNoChange();
     void writesStoreTheNearestValueInRange_data();
     void writesStoreTheNearestValueInRange();
 
@@ -72,6 +74,7 @@ private slots:
     void leavingCorrectsOnlyOutOfRangeValues_data();
     void leavingCorrectsOnlyOutOfRangeValues();
     void deactivationCorrectsNothing();
+    void screenReadersReadTheValueRangeAndText();
 
 private:
     void Type(const QString& text);
@@ -117,6 +120,15 @@ void SpinEditTest::valueIsReadWithoutCorrectingTheText() {
     Type("");
     QCOMPARE(spin_->Value(), 2);
     QCOMPARE(spin_->Text(), std::string());
+}
+
+void SpinEditTest::typingOverASelectionTheSameTextIsNoChange() {
+    spin_->SetValue(2);
+    spin_->selectAll();
+    QSignalSpy changes(spin_, &TSpinEdit::OnChange);
+    QTest::keyClick(spin_, Qt::Key_2);
+    QCOMPARE(spin_->Text(), std::string("2"));
+    QCOMPARE(changes.count(), 0);
 }
 
 void SpinEditTest::writesStoreTheNearestValueInRange_data() {
@@ -380,6 +392,22 @@ void SpinEditTest::deactivationCorrectsNothing() {
     QVERIFY(ShowActive(form_.get()));
     QVERIFY(spin_->hasFocus());
     QCOMPARE(spin_->Text(), std::string("20"));
+}
+
+void SpinEditTest::screenReadersReadTheValueRangeAndText() {
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(spin_);
+    QVERIFY(field != nullptr);
+    QCOMPARE(field->role(), QAccessible::SpinBox);
+    QAccessibleValueInterface* value = field->valueInterface();
+    QVERIFY(value != nullptr);
+    QCOMPARE(value->currentValue().toInt(), 16);
+    QCOMPARE(value->minimumValue().toInt(), 2);
+    QCOMPARE(value->maximumValue().toInt(), 16);
+    Type("20");
+    QCOMPARE(value->currentValue().toInt(), 20);
+    QVERIFY(field->textInterface() != nullptr);
+    QCOMPARE(field->textInterface()->text(0, field->textInterface()->characterCount()),
+             QStringLiteral("20"));
 }
 
 QTEST_MAIN(SpinEditTest)
