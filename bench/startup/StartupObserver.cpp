@@ -7,12 +7,14 @@
 //
 //   startup_observer [--settle MS] [--timeout MS] PROGRAM [ARGS...]
 //
-// Every window created on the root is given a damage object and watched for
-// mapping before the program can draw into it; drawing into an unmapped window
-// reports no damage, and Qt gives its windows no background for the server to
-// paint, so the first damage after the map is the program's own first frame.
-// A window counts only when its _NET_WM_PID names the started process.
+// One damage object on the root window, made before the program starts, sees
+// all drawing on the screen, so no frame can slip past it. Once a window whose
+// _NET_WM_PID names the started process is mapped, the first damage inside
+// that window's area is the program's own first frame: drawing into an
+// unmapped window damages nothing, Qt gives its windows no background for the
+// server to paint at the map, and a window manager's frame lies outside it.
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -28,6 +30,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -79,6 +82,8 @@ public:
         damageEvent_ = InitDamage();
         pidAtom_ = Atom("_NET_WM_PID");
         Watch(root_, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+        xcb_damage_create(connection_, xcb_generate_id(connection_), root_,
+                          XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
         xcb_flush(connection_);
     }
     ~Display() { xcb_disconnect(connection_); }
@@ -87,7 +92,7 @@ public:
 
     // Waits for the first frame that process `pid` paints into a mapped window.
     std::optional<Clock::time_point> AwaitFirstPaint(pid_t pid, Clock::time_point deadline) {
-        std::set<xcb_window_t> mapped;
+        std::vector<xcb_rectangle_t> mapped;
         while (Clock::now() < deadline) {
             std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(NextEvent(deadline),
                                                                              &std::free);
@@ -96,17 +101,23 @@ public:
             }
             const auto type = static_cast<std::uint8_t>(event->response_type & 0x7F);
             if (type == XCB_CREATE_NOTIFY) {
-                Track(reinterpret_cast<xcb_create_notify_event_t*>(event.get())->window);
+                // A window manager may reparent the window, so its map is
+                // watched on the window itself, not only on the root.
+                Watch(reinterpret_cast<xcb_create_notify_event_t*>(event.get())->window,
+                      XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+                xcb_flush(connection_);
             } else if (type == XCB_MAP_NOTIFY) {
                 const xcb_window_t window =
                     reinterpret_cast<xcb_map_notify_event_t*>(event.get())->window;
                 if (OwnedBy(window, pid)) {
-                    mapped.insert(window);
+                    mapped.push_back(AreaOnScreen(window));
                 }
             } else if (type == damageEvent_) {
-                const xcb_drawable_t drawable =
-                    reinterpret_cast<xcb_damage_notify_event_t*>(event.get())->drawable;
-                if (mapped.contains(drawable)) {
+                const xcb_rectangle_t damaged =
+                    reinterpret_cast<xcb_damage_notify_event_t*>(event.get())->area;
+                if (std::any_of(mapped.begin(), mapped.end(), [&](const xcb_rectangle_t& area) {
+                        return Overlap(area, damaged);
+                    })) {
                     return Clock::now();
                 }
             }
@@ -143,13 +154,24 @@ private:
         xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &mask);
     }
 
-    // A window manager may reparent the window, so its map is watched on the
-    // window itself, not only on the root.
-    void Track(xcb_window_t window) {
-        xcb_damage_create(connection_, xcb_generate_id(connection_), window,
-                          XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
-        Watch(window, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
-        xcb_flush(connection_);
+    // The window's area in root coordinates, where the root's damage is told.
+    xcb_rectangle_t AreaOnScreen(xcb_window_t window) {
+        xcb_get_geometry_reply_t* geometry =
+            xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr);
+        xcb_translate_coordinates_reply_t* origin = xcb_translate_coordinates_reply(
+            connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr);
+        xcb_rectangle_t area{};
+        if (geometry != nullptr && origin != nullptr) {
+            area = {origin->dst_x, origin->dst_y, geometry->width, geometry->height};
+        }
+        std::free(geometry);
+        std::free(origin);
+        return area;
+    }
+
+    static bool Overlap(const xcb_rectangle_t& a, const xcb_rectangle_t& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
     }
 
     bool OwnedBy(xcb_window_t window, pid_t pid) {
