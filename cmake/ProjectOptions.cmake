@@ -10,3 +10,20 @@ target_compile_options(project_options INTERFACE
   -Wshadow           # a local hiding a member or outer name is a bug magnet
   -Werror            # a warning is a build failure, so none pile up
 )
+
+# UMRECHNEN_SANITIZE builds every target of ours with AddressSanitizer and
+# UndefinedBehaviorSanitizer. Carried by project_options, so it reaches our
+# code and nothing else; the link options also reach every executable that
+# links one of our static libraries.
+option(UMRECHNEN_SANITIZE "Build our targets with AddressSanitizer and UBSan" OFF)
+if(UMRECHNEN_SANITIZE)
+  set(umrechnen_sanitizers
+    -fsanitize=address,undefined  # memory errors, leaks and undefined behaviour
+    -fno-sanitize-recover=all     # the first report ends the program, so no test passes past one
+  )
+  target_compile_options(project_options INTERFACE
+    ${umrechnen_sanitizers}
+    -fno-omit-frame-pointer       # full stacks in the reports
+  )
+  target_link_options(project_options INTERFACE ${umrechnen_sanitizers})
+endif()

@@ -6,3 +6,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 "$root/scripts/build.sh" "$root/build/release"
 ctest --test-dir "$root/build/release" --output-on-failure --parallel "$(nproc)"
+
+# The same suite again built with AddressSanitizer and UBSan (CMakePresets.json),
+# plus the fuzzers' bounded runs; any sanitizer report fails its test.
+cd "$root"
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize --parallel "$(nproc)"
+ctest --preset sanitize --parallel "$(nproc)"

@@ -191,6 +191,30 @@ const BaseToIntRow kBaseToIntRows[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Texts, BaseToIntCase, testing::ValuesIn(kBaseToIntRows), RowName{});
 
+// Random byte texts in random bases, half of them the bases of the base field,
+// against 64-bit arithmetic reduced modulo 2^32.
+TEST(BaseToIntRule, AgreesWithWideArithmeticOnRandomTexts) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_int_distribution<std::size_t> length(0, 40);
+    std::uniform_int_distribution<std::int32_t> fieldBase(2, 16);
+    std::uniform_int_distribution<std::int32_t> anyBase(kMin, kMax);
+    Mismatches mismatches;
+    for (int i = 0; i < 100'000; ++i) {
+        std::string text(length(random), '\0');
+        for (char& c : text) {
+            c = static_cast<char>(byte(random));
+        }
+        const std::int32_t base = i % 2 == 0 ? fieldBase(random) : anyBase(random);
+        const std::int32_t value = BaseToInt(text, base);
+        if (value != oracle::ReadDigits(text, base)) {
+            mismatches.Add(std::to_string(text.size()) + " bytes in base " + std::to_string(base) +
+                           " read as " + std::to_string(value));
+        }
+    }
+    mismatches.ExpectNone();
+}
+
 // ---------------------------------------------------------------------------
 // IntToBase
 

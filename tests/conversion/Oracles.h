@@ -65,6 +65,21 @@ inline std::int32_t DigitValueOf(char c) {
     return 0;
 }
 
+// BaseToInt as documented, in signed 64-bit arithmetic kept reduced modulo
+// 2^32 after each digit (the library wraps in unsigned 32-bit arithmetic).
+// |partial * base| stays below 2^63 because partial < 2^32 and |base| <= 2^31.
+inline std::int32_t ReadDigits(std::string_view text, std::int32_t base) {
+    constexpr std::int64_t kModulus = std::int64_t{1} << 32;
+    std::int64_t partial = 0; // in 0..2^32-1
+    for (const char c : text) {
+        partial = (partial * base + DigitValueOf(c)) % kModulus;
+        if (partial < 0) {
+            partial += kModulus;
+        }
+    }
+    return static_cast<std::int32_t>(partial < kModulus / 2 ? partial : partial - kModulus);
+}
+
 // The decimal reading rule; no value when the text breaks it.
 inline std::optional<std::int32_t> ReadDecimal(std::string_view text) {
     const auto start = text.find_first_not_of(' ');
