@@ -37,6 +37,14 @@ TForm::TForm(QWidget* parent)
     connect(vertical_, &QScrollBar::valueChanged, this, scroll);
 }
 
+// By now the handlers of a derived form are gone with it, while its controls
+// still live until QWidget deletes them: no event of theirs may reach it.
+TForm::~TForm() {
+    for (const QObject* control : findChildren<QObject*>()) {
+        QObject::disconnect(control, nullptr, this, nullptr);
+    }
+}
+
 TForm::TFormStyle TForm::FormStyle() const {
     return windowFlags().testFlag(Qt::WindowStaysOnTopHint) ? fsStayOnTop : fsNormal;
 }

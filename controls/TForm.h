@@ -30,6 +30,7 @@ public:
     Q_ENUM(TFormStyle)
 
     explicit TForm(QWidget* parent = nullptr);
+    ~TForm() override;
 
     void Close() { close(); }
 
