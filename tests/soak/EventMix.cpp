@@ -275,8 +275,13 @@ SoakEvent EventMix::SpinPress() {
     event.upButton = Chance(55);
     const int pick = Below(100);
     // Mostly clicks; some holds just short of the first repeat; a few that
-    // repeat several times.
-    event.holdMs = pick < 70 ? Between(0, 150) : pick < 90 ? Between(150, 340) : Between(420, 900);
+    // repeat 1 to 5 times, released halfway between two repeats so that the
+    // count, and with it the rest of the run, is the same in every replay.
+    constexpr int kHalfwayAfterFirstRepeat = 450;
+    constexpr int kRepeatMs = 100;
+    event.holdMs = pick < 70   ? Between(0, 150)
+                   : pick < 90 ? Between(150, 340)
+                               : kHalfwayAfterFirstRepeat + kRepeatMs * Between(0, 4);
     event.releaseOff = Chance(15);
     event.offMs = event.releaseOff ? Between(0, 250) : 0;
     return event;
