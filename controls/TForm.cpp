@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "FontHeight.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QScreen>
 #include <QStyle>
@@ -35,6 +36,8 @@ TForm::TForm(QWidget* parent)
     const auto scroll = [this] { ScrollTo({horizontal_->value(), vertical_->value()}); };
     connect(horizontal_, &QScrollBar::valueChanged, this, scroll);
     connect(vertical_, &QScrollBar::valueChanged, this, scroll);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget* /*before*/, QWidget* now) { ScrollIntoView(now); });
 }
 
 // By now the handlers of a derived form are gone with it, while its controls
@@ -179,4 +182,35 @@ void TForm::ScrollTo(QPoint offset) {
     for (QWidget* control : Controls()) {
         control->move(control->pos() + by);
     }
+}
+
+namespace {
+
+// How far a bar must move so that [first, last] lies within [0, length).
+int ShiftToShow(int first, int last, int length) {
+    if (first < 0) {
+        return first;
+    }
+    if (last >= length) {
+        return std::min(first, last - length + 1);
+    }
+    return 0;
+}
+
+} // namespace
+
+void TForm::ScrollIntoView(QWidget* focused) {
+    QWidget* control = focused;
+    while (control != nullptr && control->parentWidget() != this) {
+        control = control->parentWidget();
+    }
+    if (control == nullptr) {
+        return;
+    }
+    const QRect place = control->geometry();
+    const int viewWidth = width() - (vertical_->isVisible() ? vertical_->width() : 0);
+    const int viewHeight = height() - (horizontal_->isVisible() ? horizontal_->height() : 0);
+    horizontal_->setValue(horizontal_->value() +
+                          ShiftToShow(place.left(), place.right(), viewWidth));
+    vertical_->setValue(vertical_->value() + ShiftToShow(place.top(), place.bottom(), viewHeight));
 }

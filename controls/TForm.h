@@ -8,7 +8,8 @@
 //   of the whole virtual desktop (each coordinate at least the desktop's own).
 // - FormStyle fsStayOnTop keeps it above windows that are not topmost.
 // - When the client area is smaller than the controls, scroll bars appear;
-//   they move the controls, which otherwise keep their places and sizes.
+//   they move the controls, which otherwise keep their places and sizes. A
+//   control that receives the focus is scrolled into view.
 // - The form itself takes no focus and is not in the Tab cycle. Its
 //   background is the button-face colour; FontHeight is the character height
 //   in pixels as in TLabel.
@@ -54,6 +55,7 @@ private:
     QSize ControlsExtent() const;
     void UpdateScrollBars();
     void ScrollTo(QPoint offset);
+    void ScrollIntoView(QWidget* focused);
 
     TPosition position_ = poDesigned;
     bool everShown_ = false;

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <memory>
 
@@ -36,6 +37,7 @@ private slots:
     void scrollBarsAppearWhenTheClientAreaIsSmaller_data();
     void scrollBarsAppearWhenTheClientAreaIsSmaller();
     void scrollingMovesTheControlsAndBack();
+    void focusScrollsTheControlIntoView();
 
     void formIsNotInTheTabCycle();
     void formIsAnnouncedAsAWindow();
@@ -157,6 +159,18 @@ void FormTest::scrollingMovesTheControlsAndBack() {
     form_->resize(kDesignedSize);
     QVERIFY(VisibleScrollBars().isEmpty());
     QCOMPARE(first_->geometry(), kControlPlace);
+}
+
+void FormTest::focusScrollsTheControlIntoView() {
+    QVERIFY(ShowActive(form_.get()));
+    form_->resize(150, 60);
+    const QRect view(0, 0, 150 - form_->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                     60 - form_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    for (QWidget* control : {static_cast<QWidget*>(last_), static_cast<QWidget*>(first_),
+                             static_cast<QWidget*>(button_)}) {
+        control->setFocus(Qt::TabFocusReason);
+        QVERIFY2(view.contains(control->geometry()), control->metaObject()->className());
+    }
 }
 
 void FormTest::formIsNotInTheTabCycle() {
