@@ -12,7 +12,9 @@
 //   base-N   type four letters into the base-N field, then four Backspaces
 //   base     Down from base 16 to 2, then Up back to 16
 // Cycles of the real window and of the bare widgets alternate, so both see the
-// same load. Prints one line per scenario and target:
+// same load. `keystroke_bench [ROUNDS]` runs fewer rounds than the 50 that give
+// 10,000 keys a scenario, e.g. under a profiler. Prints one line per scenario
+// and target:
 //   keystroke SCENARIO TARGET keys=N median_us=M p99_us=P
 
 #include "Conversion.h"
@@ -28,6 +30,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -38,6 +41,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kRounds = 50;
+
 constexpr int kFieldCyclesPerRound = 25; // 8 keys a cycle: 10,000 keys a scenario
 constexpr int kBaseCyclesPerRound = 8;   // 28 keys a cycle: 11,200 keys a scenario
 
@@ -159,6 +163,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : kRounds;
 
     TForm1 form;
     Form1 = &form;
@@ -207,7 +212,7 @@ int main(int argc, char** argv) {
     };
 
     Samples samples;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         for (const Run& run : runs) {
             Activate(run.window, run.focus);
             for (int cycle = 0; cycle < run.cyclesPerRound; ++cycle) {
