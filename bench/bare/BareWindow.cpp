@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     QWidget window;
     window.setWindowTitle(QStringLiteral("Umrechnen"));
     window.setWindowFlag(Qt::WindowStaysOnTopHint);
-    window.resize(310, 105);
+    window.resize(326, 144); // the program's size on a screen without window frames
 
     AddLabel(&window, QStringLiteral("Dezimal"), 16, 40);
     AddLabel(&window, QStringLiteral("Basis 16"), 184, 40);
