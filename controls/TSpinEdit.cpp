@@ -126,14 +126,17 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
     QAbstractSpinBox::keyPressEvent(event);
 }
 
-void TSpinEdit::inputMethodEvent(QInputMethodEvent* event) {
-    if (!Refuses(event->commitString())) {
-        QAbstractSpinBox::inputMethodEvent(event);
-        return;
+// The base class hands input method events straight to its edit area, so
+// their text is filtered here, before it.
+bool TSpinEdit::event(QEvent* event) {
+    if (event->type() == QEvent::InputMethod) {
+        auto* input = static_cast<QInputMethodEvent*>(event);
+        if (Refuses(input->commitString())) {
+            QApplication::beep();
+            ReplaceCommitString(*input, QString());
+        }
     }
-    QApplication::beep();
-    ReplaceCommitString(*event, QString());
-    QAbstractSpinBox::inputMethodEvent(event);
+    return QAbstractSpinBox::event(event);
 }
 
 // Only the buttons and the arrow keys step; the wheel scrolls whatever holds

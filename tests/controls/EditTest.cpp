@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -28,6 +29,7 @@ private slots:
     void upperCaseFieldStoresTypedLettersInUpperCase_data();
     void upperCaseFieldStoresTypedLettersInUpperCase();
     void upperCaseFieldTakesPastedTextAsItIs();
+    void upperCaseFieldUpperCasesWhatAnInputMethodCommits();
 
     void focusByKeyOrProgramSelectsTheWholeText_data();
     void focusByKeyOrProgramSelectsTheWholeText();
@@ -163,6 +165,14 @@ void EditTest::upperCaseFieldTakesPastedTextAsItIs() {
     upper_->setFocus(Qt::TabFocusReason);
     QTest::keyClick(upper_, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(upper_->text(), QStringLiteral("ab"));
+}
+
+void EditTest::upperCaseFieldUpperCasesWhatAnInputMethodCommits() {
+    upper_->setFocus(Qt::TabFocusReason);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("äb"));
+    QApplication::sendEvent(upper_, &commit);
+    QCOMPARE(upper_->text(), QStringLiteral("ÄB"));
 }
 
 void EditTest::focusByKeyOrProgramSelectsTheWholeText_data() {

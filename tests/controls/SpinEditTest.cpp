@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStyleOptionSpinBox>
@@ -69,6 +70,8 @@ private slots:
     void typedCharactersAreFiltered_data();
     void typedCharactersAreFiltered();
     void pastedTextIsNotFiltered();
+    void inputMethodCommitsAreFiltered_data();
+    void inputMethodCommitsAreFiltered();
 
     void leavingCorrectsAfterTheNewControlHoldsTheFocus();
     void leavingCorrectsOnlyOutOfRangeValues_data();
@@ -346,6 +349,25 @@ void SpinEditTest::pastedTextIsNotFiltered() {
     QTest::keyClick(spin_, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(spin_->Text(), std::string("g"));
     QCOMPARE(spin_->Value(), 2);
+}
+
+void SpinEditTest::inputMethodCommitsAreFiltered_data() {
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("digits") << "12"
+                            << "12";
+    QTest::newRow("a letter among digits refuses all") << "1g"
+                                                       << "";
+}
+
+void SpinEditTest::inputMethodCommitsAreFiltered() {
+    QFETCH(QString, committed);
+    QFETCH(QString, after);
+    Type("");
+    QInputMethodEvent commit;
+    commit.setCommitString(committed);
+    QApplication::sendEvent(spin_, &commit);
+    QCOMPARE(editor_->text(), after);
 }
 
 void SpinEditTest::leavingCorrectsAfterTheNewControlHoldsTheFocus() {
