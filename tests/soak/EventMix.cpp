@@ -193,8 +193,15 @@ SoakEvent EventMix::TypeSymbol() {
 }
 
 SoakEvent EventMix::EditingKey() {
-    return Chance(60) ? KeyEvent(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"))
-                      : KeyEvent(Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+    const int pick = Below(10);
+    if (pick < 5) {
+        return KeyEvent(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    }
+    if (pick < 8) {
+        return KeyEvent(Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+    }
+    return pick < 9 ? KeyEvent(Qt::Key_X, Qt::ControlModifier, QStringLiteral("\x18"))
+                    : KeyEvent(Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"));
 }
 
 SoakEvent EventMix::MovingKey() {
@@ -204,8 +211,12 @@ SoakEvent EventMix::MovingKey() {
 }
 
 SoakEvent EventMix::SelectingKey() {
-    if (Chance(25)) {
+    const int pick = Below(8);
+    if (pick < 2) {
         return KeyEvent(Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    }
+    if (pick < 3) {
+        return KeyEvent(Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
     }
     SoakEvent event = MovingKey();
     event.modifiers = Qt::ShiftModifier;

@@ -231,6 +231,17 @@ void CheckErased(Rules& rules, const WindowState& before, const SoakEvent& event
     }
 }
 
+void CheckCut(Rules& rules, const WindowState& before, const WindowState& after) {
+    const Control field = before.focus;
+    if (!IsField(field)) {
+        return;
+    }
+    const FieldState& was = *before.Field(field);
+    rules.ExpectText(field, TextOf(after, field),
+                     was.caret.HasSelection() ? Spliced(was.text, was.caret, QString()) : was.text,
+                     QStringLiteral("Ctrl+X removes the selection and nothing else"));
+}
+
 // Keys that move the focus from the close button: Left and Up to the base
 // field before it, Right and Down to the decimal field after it.
 std::optional<Control> ArrowFromClose(const SoakEvent& event) {
@@ -292,6 +303,10 @@ void CheckKey(Rules& rules, const WindowState& before, const SoakEvent& event,
     const bool steps = event.IsKey(Qt::Key_Up) || event.IsKey(Qt::Key_Down);
     if (erases) {
         CheckErased(rules, before, event, after);
+    } else if (event.IsKey(Qt::Key_X, Qt::ControlModifier)) {
+        CheckCut(rules, before, after);
+    } else if (event.IsKey(Qt::Key_Z, Qt::ControlModifier)) {
+        // Undo may bring back any earlier text; the handlers' rules still hold.
     } else if (steps && before.focus == Control::Base) {
         rules.ExpectText(Control::Base, after.base.text,
                          SteppedBase(before.base.text, event.key == Qt::Key_Up ? 1 : -1),
@@ -299,8 +314,22 @@ void CheckKey(Rules& rules, const WindowState& before, const SoakEvent& event,
                                         "2..16"));
     } else if (IsField(before.focus)) {
         rules.ExpectText(before.focus, TextOf(after, before.focus), TextOf(before, before.focus),
-                         QStringLiteral("moving, selecting and Enter keys change no text"));
+                         QStringLiteral("moving, selecting, copying and Enter keys change no "
+                                        "text"));
     }
+}
+
+// A left click focuses the field and puts the caret where it landed; only a
+// focus that comes another way selects the whole text.
+void CheckClick(Rules& rules, const SoakEvent& event, const WindowState& after) {
+    rules.ExpectFocus(after.focus, event.target,
+                      QStringLiteral("a left click into a field focuses it"));
+    const Caret& caret = after.Field(event.target)->caret;
+    rules.Expect(!caret.HasSelection(),
+                 QStringLiteral("a left click into %1 leaves nothing selected, but %2+%3 is")
+                     .arg(ControlName(event.target))
+                     .arg(caret.selectionStart)
+                     .arg(caret.selectionLength));
 }
 
 // The base field's texts after 0, 1, 2, ... steps of one held button.
@@ -438,8 +467,7 @@ QStringList BrokenEventRules(const WindowState& before, const SoakEvent& event,
         CheckKey(rules, before, event, after);
         break;
     case Action::Click:
-        rules.ExpectFocus(after.focus, event.target,
-                          QStringLiteral("a left click into a field focuses it"));
+        CheckClick(rules, event, after);
         break;
     case Action::SpinPress:
         if (observation.pressed) {
