@@ -1,6 +1,7 @@
 #pragma once
 // The application object: initialises the toolkit, owns the forms it creates
-// and runs the message loop until the main form, the first one, closes.
+// and runs the message loop until the main form, the first one, closes; other
+// forms still open do not keep it running.
 //
 // The application is named after the program file: the name up to its first
 // ".", every letter after the first in lower case. No display name is set, so
@@ -26,6 +27,8 @@ public:
         reference = form.get();
         if (mainForm_ == nullptr) {
             mainForm_ = reference;
+        } else {
+            reference->setAttribute(Qt::WA_QuitOnClose, false);
         }
         forms_.push_back(std::move(form));
     }

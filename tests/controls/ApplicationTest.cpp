@@ -30,16 +30,23 @@ void ApplicationTest::nameFollowsTheProgramFile() {
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Applicationtest"));
 }
 
+// A second form still open does not keep the program running.
 void ApplicationTest::closingTheMainFormEndsTheLoopWithCodeZero() {
     TForm* main = nullptr;
     TForm* second = nullptr;
     application_.CreateForm(main);
     application_.CreateForm(second);
     QPointer<TForm> watched = second;
+    second->show();
     QTimer::singleShot(0, main, [main] {
         QVERIFY(main->isVisible());
         main->Close();
     });
+    // Should the loop outlive the main form, this ends it with another code.
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(10000);
     QCOMPARE(application_.Run(), 0);
     QVERIFY(!main->isVisible());
     QVERIFY(watched); // owned by the application until it ends
