@@ -9,7 +9,22 @@
 #include "ui_Unit1.h"
 #pragma GCC diagnostic pop
 
+#include <cstdint>
+
 TForm1* Form1 = nullptr;
+
+namespace {
+
+// The dollar sign stands before hexadecimal digits only.
+void ShowDollarFor(TLabel& dollar, std::int32_t base) {
+    if (base == 16) {
+        dollar.Show();
+    } else {
+        dollar.Hide();
+    }
+}
+
+} // namespace
 
 TForm1::TForm1(QWidget* parent) : TForm(parent) {
     Ui_TForm1 form;
@@ -35,7 +50,7 @@ void TForm1::SpinEdit1Change(TObject* /*Sender*/) {
     const std::int32_t base = SpinEdit1->Value();
     try {
         Label2->SetCaption("Basis " + IntToDecimal(base));
-        ShowDollarFor(base);
+        ShowDollarFor(*LDollar, base);
         Edit2->SetText(IntToBase(DecimalToInt(Edit1->Text()), base));
     } catch (const ConversionFailure&) {
     }
@@ -49,7 +64,7 @@ void TForm1::Edit1Change(TObject* /*Sender*/) {
     }
     const std::int32_t base = SpinEdit1->Value();
     try {
-        ShowDollarFor(base);
+        ShowDollarFor(*LDollar, base);
         Edit2->SetText(IntToBase(DecimalToInt(Edit1->Text()), base));
     } catch (const ConversionFailure&) {
         Edit2->SetText("");
@@ -62,17 +77,9 @@ void TForm1::Edit2Change(TObject* /*Sender*/) {
     }
     const std::int32_t base = SpinEdit1->Value();
     try {
-        ShowDollarFor(base);
+        ShowDollarFor(*LDollar, base);
         Edit1->SetText(IntToDecimal(BaseToInt(Edit2->Text(), base)));
     } catch (const ConversionFailure&) {
         Edit1->SetText("");
-    }
-}
-
-void TForm1::ShowDollarFor(std::int32_t base) {
-    if (base == 16) {
-        LDollar->Show();
-    } else {
-        LDollar->Hide();
     }
 }

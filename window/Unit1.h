@@ -9,8 +9,6 @@
 #include "TObject.h"
 #include "TSpinEdit.h"
 
-#include <cstdint>
-
 class TForm1 : public TForm {
     Q_OBJECT
 
@@ -31,9 +29,6 @@ public:
     void Edit2Change(TObject* Sender);
 
     explicit TForm1(QWidget* parent = nullptr);
-
-private:
-    void ShowDollarFor(std::int32_t base);
 };
 
 extern TForm1* Form1;
