@@ -4,9 +4,6 @@ namespace soak {
 
 namespace {
 
-// Matches the bound in the rules of a held button.
-constexpr qint64 kFirstRepeatSurelyDueMs = 470;
-
 bool BaseOutOfRange(const WindowState& state) {
     return !IsInBaseRange(BaseValue(state.base.text));
 }

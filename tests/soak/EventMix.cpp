@@ -288,8 +288,7 @@ SoakEvent EventMix::SpinPress() {
     // Mostly clicks; some holds just short of the first repeat; a few that
     // repeat 1 to 5 times, released halfway between two repeats so that the
     // count, and with it the rest of the run, is the same in every replay.
-    constexpr int kHalfwayAfterFirstRepeat = 450;
-    constexpr int kRepeatMs = 100;
+    constexpr int kHalfwayAfterFirstRepeat = kFirstRepeatMs + kRepeatMs / 2;
     event.holdMs = pick < 70   ? Between(0, 150)
                    : pick < 90 ? Between(150, 340)
                                : kHalfwayAfterFirstRepeat + kRepeatMs * Between(0, 4);

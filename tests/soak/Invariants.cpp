@@ -1,5 +1,7 @@
 #include "Invariants.h"
 
+#include "Rules.h"
+
 #include <array>
 #include <optional>
 #include <vector>
@@ -8,14 +10,11 @@ namespace soak {
 
 namespace {
 
-// Coarse timers may fire up to 5 % early; the repeat is due 400 ms after the
-// press and then every 100 ms.
-constexpr qint64 kFirstRepeatEarliestMs = 380;
-constexpr qint64 kRepeatEarliestMs = 95;
-// Latest moment of the first repeat, with room for the timer's slack.
-constexpr qint64 kFirstRepeatSurelyDueMs = 470;
+// Coarse timers may fire up to 5 % early.
+constexpr qint64 kFirstRepeatEarliestMs = kFirstRepeatMs * 95 / 100;
+constexpr qint64 kRepeatEarliestMs = kRepeatMs * 95 / 100;
 
-class Rules {
+class Verdict {
 public:
     void Expect(bool holds, const QString& rule) {
         if (!holds) {
@@ -56,11 +55,11 @@ Control NextInTabOrder(Control control, bool backwards) {
     return control;
 }
 
-void ExpectTextsKept(Rules& rules, const WindowState& before, const WindowState& after,
+void ExpectTextsKept(Verdict& verdict, const WindowState& before, const WindowState& after,
                      const QString& rule) {
-    rules.ExpectText(Control::Decimal, after.decimal.text, before.decimal.text, rule);
-    rules.ExpectText(Control::BaseN, after.baseN.text, before.baseN.text, rule);
-    rules.ExpectText(Control::Base, after.base.text, before.base.text, rule);
+    verdict.ExpectText(Control::Decimal, after.decimal.text, before.decimal.text, rule);
+    verdict.ExpectText(Control::BaseN, after.baseN.text, before.baseN.text, rule);
+    verdict.ExpectText(Control::Base, after.base.text, before.base.text, rule);
 }
 
 QString TextOf(const WindowState& state, Control field) {
@@ -80,91 +79,91 @@ Control ThirdField(Control a, Control b) {
 // The user edited `edited`, which kept the focus. Its handler writes only
 // `written`, which then shows `expected`; when `edited` did not change, no
 // handler ran and nothing else changed.
-void CheckEdit(Rules& rules, const WindowState& before, const WindowState& after, Control edited,
-               Control written, const QString& expected, const QString& rule) {
+void CheckEdit(Verdict& verdict, const WindowState& before, const WindowState& after,
+               Control edited, Control written, const QString& expected, const QString& rule) {
     const Control untouched = ThirdField(edited, written);
-    rules.ExpectText(
+    verdict.ExpectText(
         untouched, TextOf(after, untouched), TextOf(before, untouched),
         QStringLiteral("no handler writes it after an edit of %1").arg(ControlName(edited)));
     if (TextOf(after, edited) == TextOf(before, edited)) {
-        rules.ExpectText(
+        verdict.ExpectText(
             written, TextOf(after, written), TextOf(before, written),
             QStringLiteral("%1 did not change, so no handler ran").arg(ControlName(edited)));
         return;
     }
-    rules.ExpectText(written, TextOf(after, written), expected, rule);
+    verdict.ExpectText(written, TextOf(after, written), expected, rule);
 }
 
-void CheckFocusedEdit(Rules& rules, const WindowState& before, const WindowState& after) {
+void CheckFocusedEdit(Verdict& verdict, const WindowState& before, const WindowState& after) {
     const std::int32_t base = BaseValue(before.base.text);
     switch (before.focus) {
     case Control::Decimal:
-        CheckEdit(rules, before, after, Control::Decimal, Control::BaseN,
+        CheckEdit(verdict, before, after, Control::Decimal, Control::BaseN,
                   DigitsOfDecimal(after.decimal.text, base).value_or(QString()),
                   QStringLiteral("Edit1Change writes IntToBase of the decimal value, or empties "
                                  "Edit2 when the decimal text does not read"));
         break;
     case Control::BaseN:
-        CheckEdit(rules, before, after, Control::BaseN, Control::Decimal,
+        CheckEdit(verdict, before, after, Control::BaseN, Control::Decimal,
                   DecimalOfDigits(after.baseN.text, base),
                   QStringLiteral("Edit2Change writes the decimal writing of BaseToInt"));
         break;
     case Control::Base:
         // The steps of one held button all lie in 2..16, so the last one decides.
-        CheckEdit(rules, before, after, Control::Base, Control::BaseN,
+        CheckEdit(verdict, before, after, Control::Base, Control::BaseN,
                   DigitsOfDecimal(before.decimal.text, BaseValue(after.base.text))
                       .value_or(before.baseN.text),
                   QStringLiteral("SpinEdit1Change writes IntToBase of the decimal value in the "
                                  "new base, and keeps Edit2 when that fails"));
         break;
     default:
-        ExpectTextsKept(rules, before, after,
+        ExpectTextsKept(verdict, before, after,
                         QStringLiteral("with no field focused no text changes"));
         break;
     }
 }
 
 // The focus moved from the base field to `after.focus`.
-void BaseLeft(Rules& rules, const WindowState& before, const WindowState& after) {
+void BaseLeft(Verdict& verdict, const WindowState& before, const WindowState& after) {
     const std::int32_t typed = BaseValue(before.base.text);
     if (IsInBaseRange(typed)) {
-        ExpectTextsKept(rules, before, after,
+        ExpectTextsKept(verdict, before, after,
                         QStringLiteral("leaving the base field corrects only a value outside "
                                        "2..16, and no other field changed"));
         return;
     }
     const std::int32_t corrected = ClampedBase(typed);
-    rules.ExpectText(Control::Base, after.base.text, DecimalWriting(corrected),
-                     QStringLiteral("leaving the base field writes the nearest base in 2..16"));
+    verdict.ExpectText(Control::Base, after.base.text, DecimalWriting(corrected),
+                       QStringLiteral("leaving the base field writes the nearest base in 2..16"));
     const QString baseN =
         DigitsOfDecimal(before.decimal.text, corrected).value_or(before.baseN.text);
-    rules.ExpectText(Control::BaseN, after.baseN.text, baseN,
-                     QStringLiteral("the correction runs SpinEdit1Change in the corrected base"));
+    verdict.ExpectText(Control::BaseN, after.baseN.text, baseN,
+                       QStringLiteral("the correction runs SpinEdit1Change in the corrected base"));
     const bool secondConversion = after.focus == Control::BaseN && baseN != before.baseN.text;
-    rules.ExpectText(Control::Decimal, after.decimal.text,
-                     secondConversion ? DecimalOfDigits(baseN, corrected) : before.decimal.text,
-                     secondConversion
-                         ? QStringLiteral("the correction wrote the focused Edit2, so "
-                                          "Edit2Change writes Edit1 anew")
-                         : QStringLiteral("Edit1 is written only by Edit2Change with the focus "
-                                          "on a changed Edit2"));
+    verdict.ExpectText(Control::Decimal, after.decimal.text,
+                       secondConversion ? DecimalOfDigits(baseN, corrected) : before.decimal.text,
+                       secondConversion
+                           ? QStringLiteral("the correction wrote the focused Edit2, so "
+                                            "Edit2Change writes Edit1 anew")
+                           : QStringLiteral("Edit1 is written only by Edit2Change with the focus "
+                                            "on a changed Edit2"));
 }
 
-// The handlers' rules for any change from `before` to `after`.
-void CheckHandlers(Rules& rules, const WindowState& before, const WindowState& after) {
+// The handlers' verdict for any change from `before` to `after`.
+void CheckHandlers(Verdict& verdict, const WindowState& before, const WindowState& after) {
     if (before.focus != after.focus) {
         if (before.focus == Control::Base) {
-            BaseLeft(rules, before, after);
+            BaseLeft(verdict, before, after);
         } else {
-            ExpectTextsKept(rules, before, after,
+            ExpectTextsKept(verdict, before, after,
                             QStringLiteral("only a focus leaving SpinEdit1 may change a text"));
         }
         return;
     }
-    CheckFocusedEdit(rules, before, after);
+    CheckFocusedEdit(verdict, before, after);
 }
 
-void CheckTyped(Rules& rules, const WindowState& before, const SoakEvent& event,
+void CheckTyped(Verdict& verdict, const WindowState& before, const SoakEvent& event,
                 const WindowState& after) {
     const Control field = before.focus;
     if (!IsField(field)) {
@@ -173,27 +172,27 @@ void CheckTyped(Rules& rules, const WindowState& before, const SoakEvent& event,
     const FieldState& was = *before.Field(field);
     const QChar typed = event.text.at(0);
     if (field == Control::Base && !BaseFieldAcceptsTyped(typed)) {
-        rules.ExpectText(field, TextOf(after, field), was.text,
-                         QStringLiteral("the base field refuses a typed character other than "
-                                        "+, -, digits and the decimal separator"));
+        verdict.ExpectText(field, TextOf(after, field), was.text,
+                           QStringLiteral("the base field refuses a typed character other than "
+                                          "+, -, digits and the decimal separator"));
         return;
     }
     const QChar stored = field == Control::BaseN ? typed.toUpper() : typed;
-    rules.ExpectText(field, TextOf(after, field), Spliced(was.text, was.caret, QString(stored)),
-                     field == Control::BaseN
-                         ? QStringLiteral("a typed letter is stored in upper case at the caret, "
-                                          "in place of the selection")
-                         : QStringLiteral("a typed character goes in at the caret, in place of "
-                                          "the selection"));
-    rules.Expect(after.Field(field)->caret.position == was.caret.InsertionPoint() + 1,
-                 QStringLiteral("after typing into %1 the caret is at %2, expected %3, just "
-                                "after the typed character")
-                     .arg(ControlName(field))
-                     .arg(after.Field(field)->caret.position)
-                     .arg(was.caret.InsertionPoint() + 1));
+    verdict.ExpectText(field, TextOf(after, field), Spliced(was.text, was.caret, QString(stored)),
+                       field == Control::BaseN
+                           ? QStringLiteral("a typed letter is stored in upper case at the caret, "
+                                            "in place of the selection")
+                           : QStringLiteral("a typed character goes in at the caret, in place of "
+                                            "the selection"));
+    verdict.Expect(after.Field(field)->caret.position == was.caret.InsertionPoint() + 1,
+                   QStringLiteral("after typing into %1 the caret is at %2, expected %3, just "
+                                  "after the typed character")
+                       .arg(ControlName(field))
+                       .arg(after.Field(field)->caret.position)
+                       .arg(was.caret.InsertionPoint() + 1));
 }
 
-void CheckPasted(Rules& rules, const WindowState& before, const SoakEvent& event,
+void CheckPasted(Verdict& verdict, const WindowState& before, const SoakEvent& event,
                  const WindowState& after) {
     const Control field = before.focus;
     if (!IsField(field) || HasControlCharacter(event.text)) {
@@ -203,20 +202,20 @@ void CheckPasted(Rules& rules, const WindowState& before, const SoakEvent& event
     const QString pasted = Spliced(was.text, was.caret, event.text);
     const QString actual = TextOf(after, field);
     if (field != Control::BaseN) {
-        rules.ExpectText(field, actual, pasted,
-                         QStringLiteral("pasted text goes in unfiltered at the caret, in place "
-                                        "of the selection"));
+        verdict.ExpectText(field, actual, pasted,
+                           QStringLiteral("pasted text goes in unfiltered at the caret, in place "
+                                          "of the selection"));
         return;
     }
     // Upper case is promised for typed letters; a paste may keep its case.
     const QString pastedUpper = Spliced(was.text, was.caret, event.text.toUpper());
-    rules.Expect(actual == pasted || actual == pastedUpper,
-                 QStringLiteral("Edit2 is %1, expected %2 or %3: pasted text goes in at the "
-                                "caret, in place of the selection")
-                     .arg(Quoted(actual), Quoted(pasted), Quoted(pastedUpper)));
+    verdict.Expect(actual == pasted || actual == pastedUpper,
+                   QStringLiteral("Edit2 is %1, expected %2 or %3: pasted text goes in at the "
+                                  "caret, in place of the selection")
+                       .arg(Quoted(actual), Quoted(pasted), Quoted(pastedUpper)));
 }
 
-void CheckErased(Rules& rules, const WindowState& before, const SoakEvent& event,
+void CheckErased(Verdict& verdict, const WindowState& before, const SoakEvent& event,
                  const WindowState& after) {
     const Control field = before.focus;
     if (!IsField(field)) {
@@ -225,21 +224,22 @@ void CheckErased(Rules& rules, const WindowState& before, const SoakEvent& event
     const FieldState& was = *before.Field(field);
     const auto erased = Erased(was.text, was.caret, event.key == Qt::Key_Delete);
     if (erased) {
-        rules.ExpectText(field, TextOf(after, field), *erased,
-                         QStringLiteral("Backspace and Delete remove the selection, else one "
-                                        "character before or after the caret"));
+        verdict.ExpectText(field, TextOf(after, field), *erased,
+                           QStringLiteral("Backspace and Delete remove the selection, else one "
+                                          "character before or after the caret"));
     }
 }
 
-void CheckCut(Rules& rules, const WindowState& before, const WindowState& after) {
+void CheckCut(Verdict& verdict, const WindowState& before, const WindowState& after) {
     const Control field = before.focus;
     if (!IsField(field)) {
         return;
     }
     const FieldState& was = *before.Field(field);
-    rules.ExpectText(field, TextOf(after, field),
-                     was.caret.HasSelection() ? Spliced(was.text, was.caret, QString()) : was.text,
-                     QStringLiteral("Ctrl+X removes the selection and nothing else"));
+    verdict.ExpectText(field, TextOf(after, field),
+                       was.caret.HasSelection() ? Spliced(was.text, was.caret, QString())
+                                                : was.text,
+                       QStringLiteral("Ctrl+X removes the selection and nothing else"));
 }
 
 // Keys that move the focus from the close button: Left and Up to the base
@@ -272,64 +272,65 @@ bool IsShiftedArrowOnClose(const WindowState& before, const SoakEvent& event) {
     return before.focus == Control::Close && arrow && event.modifiers != Qt::NoModifier;
 }
 
-void CheckKeyboardFocusArrival(Rules& rules, const WindowState& before, const WindowState& after) {
+void CheckKeyboardFocusArrival(Verdict& verdict, const WindowState& before,
+                               const WindowState& after) {
     const Control field = after.focus;
     if (field == before.focus || !IsField(field) || TextOf(after, field) != TextOf(before, field)) {
         return;
     }
-    rules.Expect(after.Field(field)->WhollySelected(),
-                 QStringLiteral("%1 got the focus from the keyboard, so its whole text is "
-                                "selected; selection %2+%3 of %4")
-                     .arg(ControlName(field))
-                     .arg(after.Field(field)->caret.selectionStart)
-                     .arg(after.Field(field)->caret.selectionLength)
-                     .arg(Quoted(TextOf(after, field))));
+    verdict.Expect(after.Field(field)->WhollySelected(),
+                   QStringLiteral("%1 got the focus from the keyboard, so its whole text is "
+                                  "selected; selection %2+%3 of %4")
+                       .arg(ControlName(field))
+                       .arg(after.Field(field)->caret.selectionStart)
+                       .arg(after.Field(field)->caret.selectionLength)
+                       .arg(Quoted(TextOf(after, field))));
 }
 
-void CheckKey(Rules& rules, const WindowState& before, const SoakEvent& event,
+void CheckKey(Verdict& verdict, const WindowState& before, const SoakEvent& event,
               const WindowState& after) {
     if (const auto focus = FocusAfterKey(before, event)) {
-        rules.ExpectFocus(after.focus, *focus,
-                          QStringLiteral("Tab order Edit1, Edit2, SpinEdit1, Button3; arrows on "
-                                         "Button3 go to its neighbours"));
-        CheckKeyboardFocusArrival(rules, before, after);
+        verdict.ExpectFocus(after.focus, *focus,
+                            QStringLiteral("Tab order Edit1, Edit2, SpinEdit1, Button3; arrows on "
+                                           "Button3 go to its neighbours"));
+        CheckKeyboardFocusArrival(verdict, before, after);
         return;
     }
     if (!IsShiftedArrowOnClose(before, event)) {
-        rules.ExpectFocus(after.focus, before.focus,
-                          QStringLiteral("this key does not move the focus"));
+        verdict.ExpectFocus(after.focus, before.focus,
+                            QStringLiteral("this key does not move the focus"));
     }
     const bool erases = event.key == Qt::Key_Backspace || event.key == Qt::Key_Delete;
     const bool steps = event.IsKey(Qt::Key_Up) || event.IsKey(Qt::Key_Down);
     if (erases) {
-        CheckErased(rules, before, event, after);
+        CheckErased(verdict, before, event, after);
     } else if (event.IsKey(Qt::Key_X, Qt::ControlModifier)) {
-        CheckCut(rules, before, after);
+        CheckCut(verdict, before, after);
     } else if (event.IsKey(Qt::Key_Z, Qt::ControlModifier)) {
-        // Undo may bring back any earlier text; the handlers' rules still hold.
+        // Undo may bring back any earlier text; the handlers' verdict still hold.
     } else if (steps && before.focus == Control::Base) {
-        rules.ExpectText(Control::Base, after.base.text,
-                         SteppedBase(before.base.text, event.key == Qt::Key_Up ? 1 : -1),
-                         QStringLiteral("Up and Down step the base through a write, kept in "
-                                        "2..16"));
+        verdict.ExpectText(Control::Base, after.base.text,
+                           SteppedBase(before.base.text, event.key == Qt::Key_Up ? 1 : -1),
+                           QStringLiteral("Up and Down step the base through a write, kept in "
+                                          "2..16"));
     } else if (IsField(before.focus)) {
-        rules.ExpectText(before.focus, TextOf(after, before.focus), TextOf(before, before.focus),
-                         QStringLiteral("moving, selecting, copying and Enter keys change no "
-                                        "text"));
+        verdict.ExpectText(before.focus, TextOf(after, before.focus), TextOf(before, before.focus),
+                           QStringLiteral("moving, selecting, copying and Enter keys change no "
+                                          "text"));
     }
 }
 
 // A left click focuses the field and puts the caret where it landed; only a
 // focus that comes another way selects the whole text.
-void CheckClick(Rules& rules, const SoakEvent& event, const WindowState& after) {
-    rules.ExpectFocus(after.focus, event.target,
-                      QStringLiteral("a left click into a field focuses it"));
+void CheckClick(Verdict& verdict, const SoakEvent& event, const WindowState& after) {
+    verdict.ExpectFocus(after.focus, event.target,
+                        QStringLiteral("a left click into a field focuses it"));
     const Caret& caret = after.Field(event.target)->caret;
-    rules.Expect(!caret.HasSelection(),
-                 QStringLiteral("a left click into %1 leaves nothing selected, but %2+%3 is")
-                     .arg(ControlName(event.target))
-                     .arg(caret.selectionStart)
-                     .arg(caret.selectionLength));
+    verdict.Expect(!caret.HasSelection(),
+                   QStringLiteral("a left click into %1 leaves nothing selected, but %2+%3 is")
+                       .arg(ControlName(event.target))
+                       .arg(caret.selectionStart)
+                       .arg(caret.selectionLength));
 }
 
 // The base field's texts after 0, 1, 2, ... steps of one held button.
@@ -341,7 +342,7 @@ std::vector<QString> StepsOf(const QString& start, int delta, int most) {
     return texts;
 }
 
-void CheckSpinSteps(Rules& rules, const WindowState& before, const SoakEvent& event,
+void CheckSpinSteps(Verdict& verdict, const WindowState& before, const SoakEvent& event,
                     const Observation& observation, const WindowState& after) {
     const qint64 onMs = observation.onButtonAtMostMs;
     const int releaseStep = event.releaseOff ? 0 : 1;
@@ -357,132 +358,134 @@ void CheckSpinSteps(Rules& rules, const WindowState& before, const SoakEvent& ev
     for (int k = least; k <= most; ++k) {
         reached = reached || after.base.text == texts[static_cast<std::size_t>(k)];
     }
-    rules.Expect(reached,
-                 QStringLiteral("SpinEdit1 is %1, expected %2 to %3 steps from %4 (the "
-                                "release on the button steps once, holding repeats after 400 ms "
-                                "and then every 100 ms; %5 ms on the button)")
-                     .arg(Quoted(after.base.text))
-                     .arg(least)
-                     .arg(most)
-                     .arg(Quoted(before.base.text))
-                     .arg(onMs));
+    verdict.Expect(reached,
+                   QStringLiteral("SpinEdit1 is %1, expected %2 to %3 steps from %4 (the "
+                                  "release on the button steps once, holding repeats after 400 ms "
+                                  "and then every 100 ms; %5 ms on the button)")
+                       .arg(Quoted(after.base.text))
+                       .arg(least)
+                       .arg(most)
+                       .arg(Quoted(before.base.text))
+                       .arg(onMs));
 }
 
-void CheckSpinPress(Rules& rules, const WindowState& before, const SoakEvent& event,
+void CheckSpinPress(Verdict& verdict, const WindowState& before, const SoakEvent& event,
                     const Observation& observation, const WindowState& after) {
     const WindowState& pressed = *observation.pressed;
-    rules.ExpectFocus(pressed.focus, Control::Base,
-                      QStringLiteral("pressing a spin button moves the focus into SpinEdit1"));
-    rules.ExpectText(Control::Base, pressed.base.text, before.base.text,
-                     QStringLiteral("a press alone does not step"));
+    verdict.ExpectFocus(pressed.focus, Control::Base,
+                        QStringLiteral("pressing a spin button moves the focus into SpinEdit1"));
+    verdict.ExpectText(Control::Base, pressed.base.text, before.base.text,
+                       QStringLiteral("a press alone does not step"));
     if (before.focus != Control::Base) {
-        rules.Expect(pressed.base.WhollySelected(),
-                     QStringLiteral("a press that moves the focus into SpinEdit1 selects its "
-                                    "whole text"));
+        verdict.Expect(pressed.base.WhollySelected(),
+                       QStringLiteral("a press that moves the focus into SpinEdit1 selects its "
+                                      "whole text"));
     }
-    rules.Expect(BrokenStateRules(pressed).isEmpty(),
-                 QStringLiteral("while the button is held: ") +
-                     BrokenStateRules(pressed).join(QStringLiteral("; ")));
-    CheckHandlers(rules, before, pressed);
-    CheckHandlers(rules, pressed, after);
-    rules.ExpectFocus(after.focus, Control::Base,
-                      QStringLiteral("the focus stays in SpinEdit1 after its button"));
-    CheckSpinSteps(rules, pressed, event, observation, after);
+    verdict.Expect(BrokenStateRules(pressed).isEmpty(),
+                   QStringLiteral("while the button is held: ") +
+                       BrokenStateRules(pressed).join(QStringLiteral("; ")));
+    CheckHandlers(verdict, before, pressed);
+    CheckHandlers(verdict, pressed, after);
+    verdict.ExpectFocus(after.focus, Control::Base,
+                        QStringLiteral("the focus stays in SpinEdit1 after its button"));
+    CheckSpinSteps(verdict, pressed, event, observation, after);
 }
 
-void CheckSwitchAway(Rules& rules, const WindowState& before, const Observation& observation,
+void CheckSwitchAway(Verdict& verdict, const WindowState& before, const Observation& observation,
                      const WindowState& after) {
     const WindowState& inactive = *observation.inactive;
-    rules.Expect(!inactive.active, QStringLiteral("the form is inactive while another window is"));
-    ExpectTextsKept(rules, before, inactive,
+    verdict.Expect(!inactive.active,
+                   QStringLiteral("the form is inactive while another window is"));
+    ExpectTextsKept(verdict, before, inactive,
                     QStringLiteral("deactivating the window corrects nothing"));
-    rules.ExpectFocus(inactive.focus, before.focus,
-                      QStringLiteral("the inactive form keeps its focused control"));
-    rules.Expect(BrokenStateRules(inactive).isEmpty(),
-                 QStringLiteral("while inactive: ") +
-                     BrokenStateRules(inactive).join(QStringLiteral("; ")));
-    ExpectTextsKept(rules, before, after,
+    verdict.ExpectFocus(inactive.focus, before.focus,
+                        QStringLiteral("the inactive form keeps its focused control"));
+    verdict.Expect(BrokenStateRules(inactive).isEmpty(),
+                   QStringLiteral("while inactive: ") +
+                       BrokenStateRules(inactive).join(QStringLiteral("; ")));
+    ExpectTextsKept(verdict, before, after,
                     QStringLiteral("activating the window again changes no text"));
-    rules.ExpectFocus(after.focus, before.focus,
-                      QStringLiteral("on activation the focus returns to the control that last "
-                                     "held it"));
+    verdict.ExpectFocus(after.focus, before.focus,
+                        QStringLiteral("on activation the focus returns to the control that last "
+                                       "held it"));
     if (IsField(before.focus) && after.focus == before.focus) {
         const Caret& was = before.Field(before.focus)->caret;
         const Caret& now = after.Field(after.focus)->caret;
-        rules.Expect(was == now,
-                     QStringLiteral("on activation the selection is left as it was: caret %1, "
-                                    "selection %2+%3 became caret %4, selection %5+%6")
-                         .arg(was.position)
-                         .arg(was.selectionStart)
-                         .arg(was.selectionLength)
-                         .arg(now.position)
-                         .arg(now.selectionStart)
-                         .arg(now.selectionLength));
+        verdict.Expect(was == now,
+                       QStringLiteral("on activation the selection is left as it was: caret %1, "
+                                      "selection %2+%3 became caret %4, selection %5+%6")
+                           .arg(was.position)
+                           .arg(was.selectionStart)
+                           .arg(was.selectionLength)
+                           .arg(now.position)
+                           .arg(now.selectionStart)
+                           .arg(now.selectionLength));
     }
 }
 
 } // namespace
 
 QStringList BrokenStateRules(const WindowState& state) {
-    Rules rules;
+    Verdict verdict;
     const std::int32_t base = BaseValue(state.base.text);
-    rules.Expect(state.visible, QStringLiteral("the window stays open"));
-    rules.Expect(
+    verdict.Expect(state.visible, QStringLiteral("the window stays open"));
+    verdict.Expect(
         state.caption == BaseCaption(base),
         QStringLiteral("caption %1, expected %2 for SpinEdit1 %3")
             .arg(Quoted(state.caption), Quoted(BaseCaption(base)), Quoted(state.base.text)));
-    rules.Expect(state.dollarShown == (base == kHighestBase),
-                 QStringLiteral("the dollar sign shows exactly in base 16; base %1, sign %2")
-                     .arg(base)
-                     .arg(state.dollarShown ? QStringLiteral("shown") : QStringLiteral("hidden")));
+    verdict.Expect(
+        state.dollarShown == (base == kHighestBase),
+        QStringLiteral("the dollar sign shows exactly in base 16; base %1, sign %2")
+            .arg(base)
+            .arg(state.dollarShown ? QStringLiteral("shown") : QStringLiteral("hidden")));
     if (state.focus != Control::Base) {
-        rules.Expect(IsInBaseRange(base),
-                     QStringLiteral("with the focus outside SpinEdit1 the base lies in 2..16, "
-                                    "but it is %1")
-                         .arg(base));
+        verdict.Expect(IsInBaseRange(base),
+                       QStringLiteral("with the focus outside SpinEdit1 the base lies in 2..16, "
+                                      "but it is %1")
+                           .arg(base));
     }
     if (state.active) {
-        rules.Expect(state.focus != Control::None && state.focus != Control::Other,
-                     QStringLiteral("the active form has one of its controls focused, not %1")
-                         .arg(ControlName(state.focus)));
+        verdict.Expect(state.focus != Control::None && state.focus != Control::Other,
+                       QStringLiteral("the active form has one of its controls focused, not %1")
+                           .arg(ControlName(state.focus)));
     }
-    return std::move(rules).Broken();
+    return std::move(verdict).Broken();
 }
 
 QStringList BrokenEventRules(const WindowState& before, const SoakEvent& event,
                              const Observation& observation, const WindowState& after) {
-    Rules rules;
-    rules.Expect(observation.trouble.isEmpty(), observation.trouble);
-    rules.Expect(after.active, QStringLiteral("the form is the active window after the event"));
+    Verdict verdict;
+    verdict.Expect(observation.trouble.isEmpty(), observation.trouble);
+    verdict.Expect(after.active, QStringLiteral("the form is the active window after the event"));
     switch (event.action) {
     case Action::Type:
-        rules.ExpectFocus(after.focus, before.focus, QStringLiteral("typing keeps the focus"));
-        CheckTyped(rules, before, event, after);
+        verdict.ExpectFocus(after.focus, before.focus, QStringLiteral("typing keeps the focus"));
+        CheckTyped(verdict, before, event, after);
         break;
     case Action::Paste:
-        rules.ExpectFocus(after.focus, before.focus, QStringLiteral("pasting keeps the focus"));
-        CheckPasted(rules, before, event, after);
+        verdict.ExpectFocus(after.focus, before.focus, QStringLiteral("pasting keeps the focus"));
+        CheckPasted(verdict, before, event, after);
         break;
     case Action::Key:
-        CheckKey(rules, before, event, after);
+        CheckKey(verdict, before, event, after);
         break;
     case Action::Click:
-        CheckClick(rules, event, after);
+        CheckClick(verdict, event, after);
         break;
     case Action::SpinPress:
         if (observation.pressed) {
-            CheckSpinPress(rules, before, event, observation, after);
-            return std::move(rules).Broken();
+            CheckSpinPress(verdict, before, event, observation, after);
+            return std::move(verdict).Broken();
         }
         break;
     case Action::Deactivate:
         if (observation.inactive) {
-            CheckSwitchAway(rules, before, observation, after);
+            CheckSwitchAway(verdict, before, observation, after);
         }
         break;
     }
-    CheckHandlers(rules, before, after);
-    return std::move(rules).Broken();
+    CheckHandlers(verdict, before, after);
+    return std::move(verdict).Broken();
 }
 
 } // namespace soak

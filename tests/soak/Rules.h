@@ -13,6 +13,13 @@ namespace soak {
 inline constexpr std::int32_t kLowestBase = 2;
 inline constexpr std::int32_t kHighestBase = 16;
 
+// A held spin button repeats 400 ms after the press and then every 100 ms.
+inline constexpr int kFirstRepeatMs = 400;
+inline constexpr int kRepeatMs = 100;
+// By this time after the press the first repeat is due even with a timer's
+// slack, so a pass of the event loop after it has made that step.
+inline constexpr int kFirstRepeatSurelyDueMs = 470;
+
 // A text as the handlers see it: one Windows-1252 byte per character, and '?'
 // for a character that code page lacks.
 std::string Windows1252(const QString& text);
