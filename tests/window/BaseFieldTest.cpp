@@ -36,11 +36,14 @@ private slots:
 
     void typedCharacters_data();
     void typedCharacters();
+    void valueReadByDecimalRule_data();
+    void valueReadByDecimalRule();
     void stepping_data();
     void stepping();
     void buttonPressMovesFocusIn_data();
     void buttonPressMovesFocusIn();
     void releaseOffButtonAddsNoStep();
+    void doubleClickStepsTwice();
     void noRepeatBeforeDelay();
     void repeatWhileHeld();
     void repeatPausesOffButtonAndResumes();
@@ -104,6 +107,48 @@ void BaseFieldTest::typedCharacters() {
 
     QCOMPARE(baseText(), text);
     QVERIFY(form_->spinEdit1()->hasFocus());
+}
+
+void BaseFieldTest::valueReadByDecimalRule_data() {
+    // What the base field holds, pasted so the key filter does not interfere,
+    // and the base the caption shows for it; the text itself is not corrected.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("plain") << "8"
+                           << "Basis 8";
+    QTest::newRow("leading zeros") << "0010"
+                                   << "Basis 10";
+    QTest::newRow("plus sign") << "+12"
+                               << "Basis 12";
+    QTest::newRow("leading blank") << " 9"
+                                   << "Basis 9";
+    QTest::newRow("hexadecimal $") << "$A"
+                                   << "Basis 10";
+    QTest::newRow("hexadecimal 0x") << "0x10"
+                                    << "Basis 16";
+    QTest::newRow("minus zero") << "-0"
+                                << "Basis 0";
+    QTest::newRow("above 16") << "17"
+                              << "Basis 17";
+    QTest::newRow("trailing blank breaks the rule") << "9 "
+                                                    << "Basis 2";
+    QTest::newRow("sign alone breaks the rule") << "-"
+                                                << "Basis 2";
+    QTest::newRow("out of range breaks the rule") << "2147483648"
+                                                  << "Basis 2";
+    QTest::newRow("decimal fraction breaks the rule") << "8.5"
+                                                      << "Basis 2";
+}
+
+void BaseFieldTest::valueReadByDecimalRule() {
+    QFETCH(QString, text);
+    QFETCH(QString, caption);
+
+    form_->run({click("SpinEdit1"), selectAll(), paste(text)});
+
+    QCOMPARE(baseText(), text);
+    QCOMPARE(form_->label2()->text(), caption);
 }
 
 void BaseFieldTest::stepping_data() {
@@ -208,6 +253,13 @@ void BaseFieldTest::releaseOffButtonAddsNoStep() {
 
     QCOMPARE(baseText(), QStringLiteral("16"));
     QCOMPARE(changed.count(), 0);
+}
+
+void BaseFieldTest::doubleClickStepsTwice() {
+    typeBase("5");
+    QTest::mouseDClick(form_->window()->windowHandle(), Qt::LeftButton, {},
+                       form_->spinButtonCentre(+1));
+    QCOMPARE(baseText(), QStringLiteral("7"));
 }
 
 void BaseFieldTest::noRepeatBeforeDelay() {

@@ -8,6 +8,7 @@
 
 #include <QAbstractSpinBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -189,6 +190,7 @@ private slots:
     void laterActivationKeepsSelection_data();
     void laterActivationKeepsSelection();
     void laterShowKeepsPlace();
+    void centredOnWholeDesktopOfTwoMonitors(); // last: it changes the screens
 };
 
 void DesktopTest::programWindowFramedAndCentred() {
@@ -348,6 +350,29 @@ void DesktopTest::laterShowKeepsPlace() {
     QTest::qWait(200);
 
     QCOMPARE(outerRect(window).topLeft(), moved.topLeft());
+}
+
+void DesktopTest::centredOnWholeDesktopOfTwoMonitors() {
+    // Two monitors side by side on the one X screen; the left one is primary.
+    // Centred on the primary monitor alone the window would lie at x 157.
+    const QSize desktop = rootSize();
+    const int half = desktop.width() / 2;
+    const auto monitor = [&](const char* name, int left, const char* output) {
+        const QString geometry =
+            QStringLiteral("%1/100x%2/100+%3+0").arg(half).arg(desktop.height()).arg(left);
+        runTool("xrandr",
+                {"--setmonitor", QString::fromLatin1(name), geometry, QString::fromLatin1(output)});
+    };
+    monitor("left", 0, "screen");
+    monitor("right", half, "none");
+    QTRY_COMPARE(QGuiApplication::screens().size(), 2);
+
+    RunningProgram program;
+    QVERIFY(program.waitUntilFramed());
+    QCOMPARE(outerRect(program.window()).topLeft(), centredOnDesktop());
+
+    runTool("xrandr", {"--delmonitor", "right"});
+    runTool("xrandr", {"--delmonitor", "left"});
 }
 
 QTEST_MAIN(DesktopTest)

@@ -33,7 +33,8 @@ private slots:
     void labelsNameTheirFields();
     void focusOrder_data();
     void focusOrder();
-    void smallWindowScrollsAndKeepsPlaces();
+    void resizedWindowKeepsPlaces_data();
+    void resizedWindowKeepsPlaces();
     void closing_data();
     void closing();
 
@@ -179,14 +180,35 @@ void WindowTest::focusOrder() {
     }
 }
 
-void WindowTest::smallWindowScrollsAndKeepsPlaces() {
-    form_->window()->resize(150, 60);
+void WindowTest::resizedWindowKeepsPlaces_data() {
+    // The controls reach x 305 (base-N field) and y 109 (hint line).
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("horizontalBar");
+    QTest::addColumn<bool>("verticalBar");
+
+    QTest::newRow("smaller both ways") << QSize(150, 60) << true << true;
+    QTest::newRow("too narrow") << QSize(200, 144) << true << false;
+    QTest::newRow("too low") << QSize(326, 70) << false << true;
+    QTest::newRow("larger") << QSize(700, 500) << false << false;
+}
+
+void WindowTest::resizedWindowKeepsPlaces() {
+    QFETCH(QSize, size);
+    QFETCH(bool, horizontalBar);
+    QFETCH(bool, verticalBar);
+
+    form_->window()->resize(size);
     QTest::qWait(50);
 
     const auto bars = form_->window()->findChildren<QScrollBar*>();
-    const auto visibleBars = std::count_if(bars.begin(), bars.end(),
-                                           [](const QScrollBar* bar) { return bar->isVisible(); });
-    QCOMPARE(visibleBars, 2);
+    const auto shown = [&bars](Qt::Orientation orientation) {
+        return std::any_of(bars.begin(), bars.end(), [orientation](const QScrollBar* bar) {
+            return bar->isVisible() && bar->orientation() == orientation;
+        });
+    };
+    QCOMPARE(shown(Qt::Horizontal), horizontalBar);
+    QCOMPARE(shown(Qt::Vertical), verticalBar);
+    QCOMPARE(form_->edit2()->mapTo(form_->window(), QPoint(0, 0)), QPoint(184, 62));
     QCOMPARE(form_->edit2()->size(), QSize(121, 21));
 
     // The scrolled area is no stop of its own in the Tab cycle.
