@@ -31,9 +31,26 @@ constexpr std::uint32_t kMagnitudeOfMin = 2147483648U;
 constexpr std::int32_t kFirstFastBase = 2;
 constexpr std::int32_t kLastFastBase = 16;
 
-// The characters of the digits 0..15 and of -0..-15, indexed by magnitude.
-constexpr std::string_view kPositiveDigits = "0123456789ABCDEF";
-constexpr std::string_view kNegativeDigits = "0ghijklmnopqrstu";
+// The characters of one sign's digits, indexed by magnitude: `single[d]` for
+// the digit d of 0..15, and `pairs[2n]`, `pairs[2n + 1]` for the two decimal
+// digits of n in 0..99, so decimal text takes one division per two digits.
+struct DigitSet {
+    std::string_view single;
+    std::array<char, 200> pairs;
+};
+
+constexpr DigitSet MakeDigitSet(std::string_view single) {
+    DigitSet set{single, {}};
+    for (std::size_t n = 0; n < 100; ++n) {
+        set.pairs[2 * n] = single[n / 10];
+        set.pairs[2 * n + 1] = single[n % 10];
+    }
+    return set;
+}
+
+// The digits 0..15, and the digits -0..-15 of negative values.
+constexpr DigitSet kPositiveDigits = MakeDigitSet("0123456789ABCDEF");
+constexpr DigitSet kNegativeDigits = MakeDigitSet("0ghijklmnopqrstu");
 
 constexpr std::int32_t ComputeDigitValue(char c) {
     if (InRange(c, '0', '9')) {
@@ -77,12 +94,19 @@ std::size_t ByteOf(char c) {
     return static_cast<unsigned char>(c);
 }
 
-// Writes the digits of `magnitude` in Base right-aligned before `end`, with
-// `characters[d]` for digit d, and returns where the text starts.
+// Writes the digits of `magnitude` in Base right-aligned before `end` and
+// returns where the text starts.
 template <std::uint32_t Base>
-char* WriteDigits(std::uint32_t magnitude, std::string_view characters, char* end) {
+char* WriteDigits(std::uint32_t magnitude, const DigitSet& digits, char* end) {
+    if constexpr (Base == 10) {
+        for (; magnitude >= 100; magnitude /= 100) {
+            const std::size_t pair = 2 * (magnitude % 100);
+            *--end = digits.pairs[pair + 1];
+            *--end = digits.pairs[pair];
+        }
+    }
     do {
-        *--end = characters[magnitude % Base];
+        *--end = digits.single[magnitude % Base];
         magnitude /= Base;
     } while (magnitude != 0);
     return end;
