@@ -40,9 +40,11 @@ TForm::TForm(QWidget* parent)
             [this](QWidget* /*before*/, QWidget* now) { ScrollIntoView(now); });
 }
 
-// By now the handlers of a derived form are gone with it, while its controls
-// still live until QWidget deletes them: no event of theirs may reach it.
+// QWidget's destructor, which runs after this one, still moves the focus and
+// deletes the controls; by then neither the focus signal nor a control's event
+// may reach this form or the handlers of a derived one.
 TForm::~TForm() {
+    QObject::disconnect(qApp, nullptr, this, nullptr);
     for (const QObject* control : findChildren<QObject*>()) {
         QObject::disconnect(control, nullptr, this, nullptr);
     }
