@@ -42,6 +42,7 @@ private slots:
     void stepping();
     void buttonPressMovesFocusIn_data();
     void buttonPressMovesFocusIn();
+    void releaseOffButtonAddsNoStep_data();
     void releaseOffButtonAddsNoStep();
     void doubleClickStepsTwice();
     void noRepeatBeforeDelay();
@@ -244,11 +245,22 @@ void BaseFieldTest::buttonPressMovesFocusIn() {
     QVERIFY(form_->spinEdit1()->hasFocus());
 }
 
+void BaseFieldTest::releaseOffButtonAddsNoStep_data() {
+    QTest::addColumn<bool>("onOtherButton");
+
+    QTest::newRow("released over the base-N field") << false;
+    QTest::newRow("released over the other button") << true;
+}
+
 void BaseFieldTest::releaseOffButtonAddsNoStep() {
+    QFETCH(bool, onOtherButton);
+    const QPoint release = onOtherButton ? form_->spinButtonCentre(+1)
+                                         : form_->edit2()->mapTo(form_->window(), QPoint(5, 5));
     QSignalSpy changed(form_->spinEditor(), &QLineEdit::textChanged);
+
     form_->pressSpinButton(-1);
-    form_->moveMouseTo(form_->edit2()->mapTo(form_->window(), form_->edit2()->rect().center()));
-    form_->releaseMouseAt(form_->edit2()->mapTo(form_->window(), form_->edit2()->rect().center()));
+    form_->moveMouseTo(release);
+    form_->releaseMouseAt(release);
     QTest::qWait(kRepeatDelayMs + 2 * kRepeatIntervalMs);
 
     QCOMPARE(baseText(), QStringLiteral("16"));
