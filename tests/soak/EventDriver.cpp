@@ -45,13 +45,17 @@ void EventDriver::SendKey(const SoakEvent& event) {
 void EventDriver::PressSpinButton(const SoakEvent& event, Observation& observation) {
     QWindow* window = probe_.Handle();
     const QPoint onButton = probe_.OnSpinButton(event.upButton);
+    // The button's timer starts while the press is handled: after the first
+    // of these clocks and before the second.
     QElapsedTimer sincePress;
     sincePress.start();
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, onButton);
+    QElapsedTimer sincePressHandled;
+    sincePressHandled.start();
     observation.pressed = probe_.Read();
     QTest::qWait(event.holdMs);
     // Every repeat due by now is handled in this one last pass of the loop.
-    observation.heldBeforeLastPassMs = sincePress.elapsed();
+    observation.heldBeforeLastPassMs = sincePressHandled.elapsed();
     QCoreApplication::processEvents();
     if (event.releaseOff) {
         const QPoint off = probe_.OffTheSpinButtons();
