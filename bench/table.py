@@ -84,7 +84,8 @@ def main():
         *conversion_rows(results / "conversion.json"),
         *keystroke_rows(results / "keystroke.txt"),
         *startup_rows(results / "startup.txt"),
-        *pair_rows(results / "footprint.txt", {"binary": "binary size, bytes"}),
+        *pair_rows(results / "footprint.txt", {"binary": "binary size, bytes",
+                                                    "stripped": "binary size stripped, bytes"}),
         *pair_rows(results / "callgrind.txt",
                    {"instructions": "start-up instructions to first paint (callgrind Ir)"}),
     ]

@@ -40,7 +40,14 @@ echo "start-up, ${RUNS:-21} interleaved runs..." >&2
     "$observer" "$program" "$reference" >"$results/startup.txt" 2>"$results/startup.log"
 
 echo "binary size..." >&2
-echo "binary $(stat -c %s "$program") $(stat -c %s "$reference")" >"$results/footprint.txt"
+stripped_size() {
+    strip -o "$results/stripped" "$1"
+    stat -c %s "$results/stripped"
+}
+{
+    echo "binary $(stat -c %s "$program") $(stat -c %s "$reference")"
+    echo "stripped $(stripped_size "$program") $(stripped_size "$reference")"
+} >"$results/footprint.txt"
 
 echo "start-up instructions (callgrind)..." >&2
 profile() {
