@@ -7,7 +7,6 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTest>
@@ -61,8 +60,8 @@ QWidget* findFormWindow() {
     return nullptr;
 }
 
-// The Qt key that types `c`: letters and digits have their own, the rest
-// arrive as their Unicode value, as the xcb platform reports them.
+// The Qt key that types `c`: Key_A..Key_Z for ASCII letters of either case;
+// any other character, digits included, has its Unicode value as key code.
 int keyFor(QChar c) {
     if (c.isLetter() && c.unicode() < 128)
         return Qt::Key_A + (c.toUpper().unicode() - 'A');
@@ -110,9 +109,6 @@ QLabel* FormDriver::label2() const {
 }
 QLabel* FormDriver::dollar() const {
     return find<QLabel>("LDollar");
-}
-QPushButton* FormDriver::button3() const {
-    return find<QPushButton>("Button3");
 }
 
 QLineEdit* FormDriver::spinEditor() const {

@@ -15,7 +15,6 @@
 class QAbstractSpinBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QWidget;
 class TForm1;
 
@@ -62,7 +61,6 @@ public:
     QLineEdit* spinEditor() const; // the base field's text area
     QLabel* label2() const;
     QLabel* dollar() const;
-    QPushButton* button3() const;
     QWidget* control(const QString& name) const;
 
     void run(const Steps& steps);
