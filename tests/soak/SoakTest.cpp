@@ -17,6 +17,7 @@
 #include <chrono>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <random>
 
 namespace {
@@ -30,17 +31,15 @@ constexpr auto kEventBound = 5000ms;
 // Beyond this the watchdog takes the event for a hang and ends the run.
 constexpr auto kHangBound = 30000ms;
 
-std::uint64_t SeedFromEnvironment() {
-    bool given = false;
-    const QByteArray text = qgetenv("SOAK_SEED");
-    const std::uint64_t seed = text.toULongLong(&given, 0);
-    return given ? seed : std::random_device{}();
-}
-
-int EventsFromEnvironment() {
-    bool given = false;
-    const int events = qEnvironmentVariableIntValue("SOAK_EVENTS", &given);
-    return given ? events : kDefaultEvents;
+// A whole number from the environment, `fallback` when the variable is not
+// set, nothing when it is set to anything but a whole number.
+std::optional<std::uint64_t> NumberFromEnvironment(const char* name, std::uint64_t fallback) {
+    if (!qEnvironmentVariableIsSet(name)) {
+        return fallback;
+    }
+    bool valid = false;
+    const std::uint64_t number = qgetenv(name).toULongLong(&valid, 0);
+    return valid ? std::optional(number) : std::nullopt;
 }
 
 // Runs the event loop until an event posted now has been delivered; the
@@ -84,8 +83,11 @@ QString SoakTest::Header() const {
 }
 
 void SoakTest::initTestCase() {
-    seed_ = SeedFromEnvironment();
-    events_ = EventsFromEnvironment();
+    const auto seed = NumberFromEnvironment("SOAK_SEED", std::random_device{}());
+    const auto events = NumberFromEnvironment("SOAK_EVENTS", kDefaultEvents);
+    QVERIFY2(seed && events, "SOAK_SEED and SOAK_EVENTS take whole numbers");
+    seed_ = *seed;
+    events_ = static_cast<int>(*events);
     qInfo("%s", qPrintable(Header()));
 
     Form1 = new TForm1;
