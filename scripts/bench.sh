@@ -26,7 +26,7 @@ export XDG_RUNTIME_DIR=$results/runtime # Qt wants a private one; keeps its warn
 export NO_WM=${NO_WM:-1}
 
 echo "conversion speed..." >&2
-"$build/bench/conversion/conversion_bench" --benchmark_repetitions=9 \
+"$build/bench/conversion/conversion_bench" --benchmark_repetitions=15 \
     --benchmark_enable_random_interleaving=true --benchmark_min_time=0.1 \
     --benchmark_report_aggregates_only=true --benchmark_format=json \
     >"$results/conversion.json" 2>"$results/conversion.log"
