@@ -81,7 +81,9 @@ void BaseFieldTest::typedCharacters_data() {
     const QString separator = QLocale::system().decimalPoint();
     QTest::newRow("digits") << Steps{type("12")} << "12";
     QTest::newRow("signs") << Steps{type("+-")} << "+-";
+    const QString otherSeparator = separator == QLatin1String(",") ? "." : ",";
     QTest::newRow("decimal separator") << Steps{type("1" + separator)} << "1" + separator;
+    QTest::newRow("other separator refused") << Steps{type("1" + otherSeparator)} << "1";
     QTest::newRow("letter g refused") << Steps{type("1g2")} << "12";
     QTest::newRow("hexadecimal a refused") << Steps{type("1a")} << "1";
     QTest::newRow("capital F refused") << Steps{type("F3")} << "3";
