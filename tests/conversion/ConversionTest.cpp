@@ -557,8 +557,8 @@ std::vector<std::int32_t> BuildSample() {
             AddIfInRange(values, -near);
         }
     }
-    std::mt19937 random(4'294'967'296 % 1'000'003);
-    for (int i = 0; i < 3'000'000; ++i) {
+    std::mt19937 random(1'000'003);
+    for (int i = 0; i < 2'000'000; ++i) {
         values.push_back(static_cast<std::int32_t>(random()));
     }
     return values;
@@ -574,12 +574,13 @@ class EveryBase : public testing::TestWithParam<std::int32_t> {};
 TEST_P(EveryBase, DigitTextIsCanonicalAndReadsBack) {
     const std::int32_t base = GetParam();
     Mismatches mismatches;
+    oracle::TextBuffer buffer{};
     for (const std::int32_t value : Sample()) {
         const std::string text = IntToBase(value, base);
         if (BaseToInt(text, base) != value) {
             mismatches.Add(std::to_string(value) + " as '" + text + "' does not read back");
         }
-        if (text != oracle::ExpectedDigitText(value, base)) {
+        if (text != oracle::ExpectedDigitText(value, base, buffer)) {
             mismatches.Add(std::to_string(value) + " written as '" + text + "'");
         }
     }

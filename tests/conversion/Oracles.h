@@ -34,15 +34,17 @@ inline std::string_view ToCharsUpper(std::int64_t value, int base, TextBuffer& b
 // digits for v >= 0; for v < 0 the canonical digits of |v|, each non-zero
 // digit d written as the letter of the negative digit -d ('g' for -1, 'h' for
 // -2, ...), since truncating division gives v's digits as those of |v| negated.
-inline std::string ExpectedDigitText(std::int32_t value, int base) {
-    TextBuffer buffer{};
-    std::string text(ToCharsUpper(value, base, buffer));
-    if (value < 0) {
-        text.erase(0, 1); // the sign
-        for (char& c : text) {
-            const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : c - 'A' + 10;
-            c = digit == 0 ? '0' : static_cast<char>('g' + digit - 1);
-        }
+// The text lives in `buffer`.
+inline std::string_view ExpectedDigitText(std::int32_t value, int base, TextBuffer& buffer) {
+    std::string_view text = ToCharsUpper(value, base, buffer);
+    if (value >= 0) {
+        return text;
+    }
+    text.remove_prefix(1); // the sign
+    for (std::size_t at = 1; at <= text.size(); ++at) {
+        const char c = buffer[at];
+        const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : c - 'A' + 10;
+        buffer[at] = digit == 0 ? '0' : static_cast<char>('g' + digit - 1);
     }
     return text;
 }

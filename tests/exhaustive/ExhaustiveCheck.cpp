@@ -73,7 +73,8 @@ void CheckBase(std::int32_t value, int base, Failures& failures) {
     if (BaseToInt(text, base) != value) {
         failures.Report(value, base, "BaseToInt(IntToBase) differs: " + text);
     }
-    if (text != oracle::ExpectedDigitText(value, base)) {
+    oracle::TextBuffer buffer{};
+    if (text != oracle::ExpectedDigitText(value, base, buffer)) {
         failures.Report(value, base, "IntToBase differs from std::to_chars: " + text);
     }
 }

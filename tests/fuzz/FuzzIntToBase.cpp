@@ -35,7 +35,8 @@ void CheckText(const std::string& text, std::int32_t value, std::int32_t base) {
                     base, text.c_str());
     }
     if (base >= 2 && base <= 16) {
-        fuzz::Check(text == oracle::ExpectedDigitText(value, base),
+        oracle::TextBuffer buffer{};
+        fuzz::Check(text == oracle::ExpectedDigitText(value, base, buffer),
                     "%d in base %d: '%s' is not std::to_chars' text", value, base, text.c_str());
     }
 }
