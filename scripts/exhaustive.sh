@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the conversion routines on all 4294967296 signed 32-bit values, on all
 # cores: scripts/exhaustive.sh [FIRST COUNT] to check a slice instead.
-# Takes about half an hour on 16 cores, hours on 2; progress goes to stderr,
+# Takes about an hour on 16 shared cores, hours on 2; progress goes to stderr,
 # the summary line ("... values checked, ... failures") to stdout.
 # BUILD_DIR picks another build tree than build/release.
 set -euo pipefail
