@@ -60,6 +60,11 @@ def startup_rows(path):
 
     yield (f"start-up to first paint, ms (median of {count})",
            median("program", "paint_ms"), median("reference", "paint_ms"), 1.05)
+    # The same round's two starts share the machine's load of the moment, so
+    # the median of their ratios drifts less than the ratio of the medians.
+    paired = statistics.median(ours["paint_ms"] / theirs["paint_ms"]
+                               for ours, theirs in zip(runs["program"], runs["reference"]))
+    yield ("start-up to first paint, median of the rounds' ratios", paired, 1.0, 1.05)
     yield ("peak RSS 1 s after first paint, KiB", median("program", "hwm_kb"),
            median("reference", "hwm_kb"), 1.05)
     yield ("shared objects loaded", median("program", "libs"), median("reference", "libs"), None)
