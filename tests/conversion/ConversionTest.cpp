@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -28,6 +29,15 @@ struct RowName {
         return info.param.name;
     }
 };
+
+// Shows a row by its name in failure messages, not as a byte dump.
+template <class Row>
+requires requires(const Row& row) {
+    row.name;
+}
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
 
 // Collects what a check over many values found, keeping the first few texts.
 class Mismatches {
