@@ -7,6 +7,7 @@
 #include "FormDriver.h"
 
 #include <QAbstractSpinBox>
+#include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -190,6 +191,8 @@ private slots:
     void laterActivationKeepsSelection_data();
     void laterActivationKeepsSelection();
     void laterShowKeepsPlace();
+    void realKeyboard_data();
+    void realKeyboard();
     void centredOnWholeDesktopOfTwoMonitors(); // last: it changes the screens
 };
 
@@ -350,6 +353,53 @@ void DesktopTest::laterShowKeepsPlace() {
     QTest::qWait(200);
 
     QCOMPARE(outerRect(window).topLeft(), moved.topLeft());
+}
+
+void DesktopTest::realKeyboard_data() {
+    // Keys from the X server itself (XTEST), so the texts and modifiers are
+    // the ones xcb really delivers, control characters included. Each entry
+    // of the list is one xdotool command.
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("xdotool");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("base: letter refused") << "SpinEdit1"
+                                          << "" << QStringList{"key ctrl+a", "type 1g2"} << "12";
+    QTest::newRow("base: pasted letter taken")
+        << "SpinEdit1"
+        << "g" << QStringList{"key ctrl+a", "key ctrl+v"} << "g";
+    QTest::newRow("base: BackSpace, Home, Delete")
+        << "SpinEdit1"
+        << "" << QStringList{"key ctrl+a", "type 123", "key BackSpace Home Delete"} << "2";
+    QTest::newRow("base: Return refused, nothing corrected")
+        << "SpinEdit1"
+        << "" << QStringList{"key ctrl+a", "type 20", "key Return"} << "20";
+    QTest::newRow("base-N: typed letters upper-cased")
+        << "Edit2"
+        << "" << QStringList{"key ctrl+a", "type ab"} << "AB";
+    QTest::newRow("decimal: typed as it is")
+        << "Edit1"
+        << "" << QStringList{"key ctrl+a", "type x1f"} << "x1f";
+}
+
+void DesktopTest::realKeyboard() {
+    QFETCH(QString, field);
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, xdotool);
+    QFETCH(QString, text);
+    FormDriver form;
+    form.run(click(qPrintable(field)));
+    if (!clipboard.isEmpty())
+        QGuiApplication::clipboard()->setText(clipboard);
+
+    for (const QString& command : xdotool)
+        runTool("xdotool", command.split(QLatin1Char(' ')));
+
+    QLineEdit* area = field == QLatin1String("SpinEdit1")
+                          ? form.spinEditor()
+                          : qobject_cast<QLineEdit*>(form.control(field));
+    QTRY_COMPARE(area->text(), text);
 }
 
 void DesktopTest::centredOnWholeDesktopOfTwoMonitors() {
