@@ -6,8 +6,10 @@
 
 namespace {
 
-constexpr std::int32_t kFirstNegativeDigit = -1; // written as 'g'
-constexpr std::int32_t kLastNegativeDigit = -20; // written as 'z'
+// The characters of the digits 0..35, and of the negative digits -1..-20 at
+// the index of their magnitude.
+constexpr std::string_view kPositiveAlphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr std::string_view kNegativeAlphabet = "0ghijklmnopqrstuvwxyz";
 constexpr char kUnknownDigit = '?';
 
 constexpr bool InRange(char c, char first, char last) {
@@ -32,7 +34,7 @@ constexpr std::int32_t kFirstFastBase = 2;
 constexpr std::int32_t kLastFastBase = 16;
 
 // The characters of one sign's digits, indexed by magnitude: `single[d]` for
-// the digit d of 0..15, and `pairs[2n]`, `pairs[2n + 1]` for the two decimal
+// the digit d, and `pairs[2n]`, `pairs[2n + 1]` for the two decimal
 // digits of n in 0..99, so decimal text takes one division per two digits.
 struct DigitSet {
     std::string_view single;
@@ -48,9 +50,8 @@ constexpr DigitSet MakeDigitSet(std::string_view single) {
     return set;
 }
 
-// The digits 0..15, and the digits -0..-15 of negative values.
-constexpr DigitSet kPositiveDigits = MakeDigitSet("0123456789ABCDEF");
-constexpr DigitSet kNegativeDigits = MakeDigitSet("0ghijklmnopqrstu");
+constexpr DigitSet kPositiveDigits = MakeDigitSet(kPositiveAlphabet);
+constexpr DigitSet kNegativeDigits = MakeDigitSet(kNegativeAlphabet);
 
 constexpr std::int32_t ComputeDigitValue(char c) {
     if (InRange(c, '0', '9')) {
@@ -63,7 +64,7 @@ constexpr std::int32_t ComputeDigitValue(char c) {
         return Offset(c, 'a') + 10;
     }
     if (InRange(c, 'g', 'z')) {
-        return kFirstNegativeDigit - Offset(c, 'g');
+        return -1 - Offset(c, 'g');
     }
     return 0;
 }
@@ -198,15 +199,11 @@ std::int32_t DigitValue(char c) {
 }
 
 char DigitChar(std::int32_t digit) {
-    static constexpr std::string_view kPositive = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    static constexpr std::string_view kNegative = "ghijklmnopqrstuvwxyz";
-    if (digit >= 0 && static_cast<std::size_t>(digit) < kPositive.size()) {
-        return kPositive[static_cast<std::size_t>(digit)];
-    }
-    if (digit <= kFirstNegativeDigit && digit >= kLastNegativeDigit) {
-        return kNegative[static_cast<std::size_t>(kFirstNegativeDigit - digit)];
-    }
-    return kUnknownDigit;
+    // The magnitude in unsigned arithmetic, so -2147483648 is no overflow.
+    const auto pattern = static_cast<std::uint32_t>(digit);
+    const std::string_view alphabet = digit < 0 ? kNegativeAlphabet : kPositiveAlphabet;
+    const std::uint32_t magnitude = digit < 0 ? 0U - pattern : pattern;
+    return magnitude < alphabet.size() ? alphabet[magnitude] : kUnknownDigit;
 }
 
 std::int32_t BaseToInt(std::string_view text, std::int32_t base) {
