@@ -1,12 +1,12 @@
 #include "WindowProbe.h"
 
+#include "SpinButtons.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionSpinBox>
 #include <QWindow>
 #include <algorithm>
 
@@ -154,16 +154,7 @@ QPoint WindowProbe::InsideField(Control field, double across) const {
 }
 
 QPoint WindowProbe::OnSpinButton(bool up) const {
-    QStyleOptionSpinBox option;
-    option.initFrom(base_);
-    option.rect = base_->rect();
-    option.subControls = QStyle::SC_All;
-    option.buttonSymbols = base_->buttonSymbols();
-    option.frame = base_->hasFrame();
-    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-    const QRect button = base_->style()->subControlRect(
-        QStyle::CC_SpinBox, &option, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, base_);
-    return InWindow(base_, button.center());
+    return InWindow(base_, SpinButtonCentre(base_, up));
 }
 
 QPoint WindowProbe::OffTheSpinButtons() const {

@@ -1,5 +1,6 @@
 #include "FormDriver.h"
 
+#include "SpinButtons.h"
 #include "Unit1.h"
 
 #include <QAbstractSpinBox>
@@ -7,8 +8,6 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QWindow>
 
@@ -173,16 +172,7 @@ void FormDriver::click(QWidget* widget) {
 
 QPoint FormDriver::spinButtonCentre(int direction) const {
     QAbstractSpinBox* spin = spinEdit1();
-    QStyleOptionSpinBox option;
-    option.initFrom(spin);
-    option.rect = spin->rect();
-    option.subControls = QStyle::SC_All;
-    option.buttonSymbols = spin->buttonSymbols();
-    option.frame = spin->hasFrame();
-    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-    const auto part = direction > 0 ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown;
-    const QRect button = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, part, spin);
-    return spin->mapTo(window_, button.center());
+    return spin->mapTo(window_, SpinButtonCentre(spin, direction > 0));
 }
 
 void FormDriver::pressSpinButton(int direction) {
