@@ -1,14 +1,8 @@
 #include "TApplication.h"
 
-#include <QFile>
+#include "FontHeight.h"
+
 #include <QFileInfo>
-#include <QIcon>
-
-namespace {
-
-const QString kIconResource = QStringLiteral(":/MAINICON.png");
-
-} // namespace
 
 QString ApplicationTitleOf(const QString& programFileName) {
     const QString name = programFileName.section(u'.', 0, 0);
@@ -20,9 +14,10 @@ TApplication::TApplication(int& argc, char** argv) : application_(argc, argv) {}
 void TApplication::Initialize() {
     QCoreApplication::setApplicationName(
         ApplicationTitleOf(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
-    if (QFile::exists(kIconResource)) {
-        QApplication::setWindowIcon(QIcon(kIconResource));
-    }
+    // A line edit lays out its empty text in the application font while it is
+    // being constructed, before its form's font reaches it; in the form's own
+    // font that layout loads no font of its own.
+    QApplication::setFont(DefaultFormFont());
 }
 
 int TApplication::Run() {

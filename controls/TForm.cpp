@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "FontHeight.h"
+#include "ProgramIcon.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -30,6 +31,7 @@ TForm::TForm(QWidget* parent)
     : QWidget(parent), horizontal_(NewScrollBar(Qt::Horizontal, this)),
       vertical_(NewScrollBar(Qt::Vertical, this)) {
     InstallControlsAccessibility();
+    UseProgramIcon();
     setFocusPolicy(Qt::NoFocus);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);

@@ -1,6 +1,6 @@
 #pragma once
 // A text label that sizes itself to its caption and font, keeping its top-left
-// corner. Captions are Windows-1252 bytes.
+// corner. Captions are Windows-1252 bytes, shown as plain text.
 //
 // In a form definition the caption is the `Caption` property and the font
 // height the `FontHeight` property: a negative height is the character height
@@ -29,4 +29,5 @@ protected:
 
 private:
     void SetCaptionText(const QString& caption);
+    void FitToCaption();
 };

@@ -8,6 +8,7 @@
 #include "TLabel.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -43,6 +44,8 @@ private slots:
     void formIsAnnouncedAsAWindow();
     void fontHeightIsThePixelSizeOfTheCharacters();
     void labelSizesItselfToItsCaption();
+    void labelTakesTheSizeOfAPlainQLabel_data();
+    void labelTakesTheSizeOfAPlainQLabel();
 
     void buttonArrowKeysMoveTheFocus_data();
     void buttonArrowKeysMoveTheFocus();
@@ -219,6 +222,51 @@ void FormTest::labelSizesItselfToItsCaption() {
     label->SetFontHeight(-24);
     QVERIFY(label->height() > lineHeight);
     QCOMPARE(label->pos(), QPoint(184, 40));
+}
+
+void FormTest::labelTakesTheSizeOfAPlainQLabel_data() {
+    QTest::addColumn<QByteArray>("caption"); // Windows-1252
+    QTest::addColumn<int>("fontHeight");
+    QTest::addColumn<bool>("withBuddy");
+
+    QTest::newRow("base caption") << QByteArray("Basis 16") << -11 << true;
+    QTest::newRow("widest base caption") << QByteArray("Basis -2147483648") << -11 << true;
+    QTest::newRow("hint with umlaut")
+        << QByteArray("\xC4ndern Sie rechts oder links die Werte") << -11 << false;
+    QTest::newRow("dollar sign") << QByteArray("$") << -13 << false;
+    QTest::newRow("emptied") << QByteArray() << -11 << false;
+    QTest::newRow("two lines") << QByteArray("Basis\n16") << -11 << false;
+    QTest::newRow("markup shown as text") << QByteArray("<b>16</b>") << -11 << false;
+    QTest::newRow("mnemonic of a field's label") << QByteArray("&Basis") << -11 << true;
+    QTest::newRow("ampersand without a field") << QByteArray("&Basis") << -11 << false;
+}
+
+// The size that QLabel itself gives its plain-text caption when it is
+// rewritten, as the base caption is.
+void FormTest::labelTakesTheSizeOfAPlainQLabel() {
+    QFETCH(QByteArray, caption);
+    QFETCH(int, fontHeight);
+    QFETCH(bool, withBuddy);
+    auto* label = new TLabel(form_.get());
+    auto* reference = new QLabel(form_.get());
+    reference->setTextFormat(Qt::PlainText);
+    label->move(64, 96);
+    label->SetFontHeight(fontHeight);
+    reference->setFont(label->font());
+    if (withBuddy) {
+        label->setBuddy(first_);
+        reference->setBuddy(first_);
+    }
+
+    label->SetCaption("Basis 16");
+    reference->setText(QStringLiteral("Basis 16"));
+    label->SetCaption(caption.toStdString());
+    reference->setText(QString::fromLatin1(caption)); // Latin-1 and Windows-1252 share these
+    reference->adjustSize();
+
+    QCOMPARE(label->text(), reference->text());
+    QCOMPARE(label->size(), reference->size());
+    QCOMPARE(label->pos(), QPoint(64, 96));
 }
 
 void FormTest::buttonArrowKeysMoveTheFocus_data() {
