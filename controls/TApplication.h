@@ -3,10 +3,11 @@
 // and runs the message loop until the main form, the first one, closes; other
 // forms still open do not keep it running.
 //
-// The application is named after the program file: the name up to its first
-// ".", every letter after the first in lower case. No display name is set, so
-// window captions stay exactly as the forms give them. The program's icon is
-// the resource ":/MAINICON.png" when the program carries one.
+// Initialize() names the application after the program file: the name up to
+// its first ".", every letter after the first in lower case. No display name
+// is set, so window captions stay exactly as the forms give them. It also
+// makes the default form font (FontHeight.h) the application's, which widgets
+// outside the forms, such as a field's context menu, then use as well.
 
 #include <QApplication>
 #include <QString>

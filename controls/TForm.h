@@ -13,6 +13,7 @@
 // - The form itself takes no focus and is not in the Tab cycle. Its
 //   background is the button-face colour; FontHeight is the character height
 //   in pixels as in TLabel.
+// - It shows the program's icon (ProgramIcon.h) unless it is given its own.
 
 #include <QMargins>
 #include <QScrollBar>
