@@ -36,15 +36,17 @@ def keystroke_rows(path):
         words, values = fields(line)
         if words and words[0] == "keystroke":
             figures[(words[1], words[2])] = values
-    pairs = [("decimal", "bare-field", "decimal field"),
-             ("base-N", "bare-field", "base-N field"),
-             ("base", "bare-field", "base Up/Down"),
-             ("base", "bare-spin", "base Up/Down")]
-    for scenario, reference, title in pairs:
+    # Up/Down only moves the cursor in a bare text field, so the goal for the
+    # base field's step is held against a bare spin box, which steps too.
+    pairs = [("decimal", "bare-field", "decimal field", 1.5),
+             ("base-N", "bare-field", "base-N field", 1.5),
+             ("base", "bare-field", "base Up/Down", None),
+             ("base", "bare-spin", "base Up/Down", 1.5)]
+    for scenario, reference, title, goal in pairs:
         ours, bare = figures[(scenario, "window")], figures[(scenario, reference)]
         keys = int(ours["keys"])
         yield (f"key: {title}, median us ({keys} keys, vs {reference})",
-               ours["median_us"], bare["median_us"], 1.5)
+               ours["median_us"], bare["median_us"], goal)
         yield (f"key: {title}, p99 us (vs {reference})", ours["p99_us"], bare["p99_us"], None)
 
 
