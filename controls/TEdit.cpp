@@ -1,7 +1,7 @@
 #include "TEdit.h"
 
+#include "LineText.h"
 #include "TypedText.h"
-#include "Win1252.h"
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -12,14 +12,11 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 std::string TEdit::Text() const {
-    return ToWin1252(text());
+    return LineText(*this);
 }
 
 void TEdit::SetText(const std::string& text) {
-    if (text == Text()) {
-        return;
-    }
-    setText(FromWin1252(text));
+    WriteLineText(*this, text);
 }
 
 void TEdit::focusInEvent(QFocusEvent* event) {

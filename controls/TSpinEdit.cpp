@@ -1,8 +1,8 @@
 #include "TSpinEdit.h"
 
 #include "Conversion.h"
+#include "LineText.h"
 #include "TypedText.h"
-#include "Win1252.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -53,7 +53,7 @@ void TSpinEdit::TextChanged(const QString& text) {
 }
 
 std::string TSpinEdit::Text() const {
-    return ToWin1252(lineEdit()->text());
+    return LineText(*lineEdit());
 }
 
 std::int32_t TSpinEdit::Value() const {
@@ -61,14 +61,7 @@ std::int32_t TSpinEdit::Value() const {
 }
 
 void TSpinEdit::SetValue(std::int64_t value) {
-    WriteText(IntToDecimal(ClampedSpinValue(value, range_)));
-}
-
-void TSpinEdit::WriteText(const std::string& text) {
-    if (text == Text()) {
-        return;
-    }
-    lineEdit()->setText(FromWin1252(text));
+    WriteLineText(*lineEdit(), IntToDecimal(ClampedSpinValue(value, range_)));
 }
 
 void TSpinEdit::stepBy(int steps) {

@@ -82,7 +82,6 @@ protected:
 
 private:
     void TextChanged(const QString& text);
-    void WriteText(const std::string& text);
     bool Refuses(const QString& typed) const;
     void CorrectValue();
 
