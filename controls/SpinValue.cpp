@@ -7,8 +7,8 @@
 
 std::int32_t SpinValueOf(std::string_view text, SpinRange range) {
     try {
-        return DecimalToInt(text);
-    } catch (const ConversionError&) {
+        return conversion::DecimalToInt(text);
+    } catch (const conversion::ConversionError&) {
         return range.min;
     }
 }

@@ -61,7 +61,7 @@ std::int32_t TSpinEdit::Value() const {
 }
 
 void TSpinEdit::SetValue(std::int64_t value) {
-    WriteLineText(*lineEdit(), IntToDecimal(ClampedSpinValue(value, range_)));
+    WriteLineText(*lineEdit(), conversion::IntToDecimal(ClampedSpinValue(value, range_)));
 }
 
 void TSpinEdit::stepBy(int steps) {

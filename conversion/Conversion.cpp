@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+namespace conversion {
 namespace {
 
 // The characters of the digits 0..35, and of the negative digits -1..-20 at
@@ -23,6 +24,10 @@ constexpr std::int32_t Offset(char c, char first) {
 // The widest digit text: 32 binary digits for -2147483648 (negative bases
 // shrink the value at least as fast as their positive twins).
 constexpr std::size_t kMaxDigits = 32;
+// The widest decimal text: "-2147483648", a sign and ten digits.
+constexpr std::size_t kMaxDecimalChars = 11;
+// Two characters for each of the numbers 0..99 (DigitSet::pairs).
+constexpr std::size_t kDigitPairChars = 200;
 
 constexpr std::uint32_t kDecimalBound = 214748364; // largest value that may take one more digit
 constexpr std::uint32_t kHexadecimalBound = 0x0FFFFFFF;
@@ -38,20 +43,33 @@ constexpr std::int32_t kLastFastBase = 16;
 // digits of n in 0..99, so decimal text takes one division per two digits.
 struct DigitSet {
     std::string_view single;
-    std::array<char, 200> pairs;
+    std::array<char, kDigitPairChars> pairs;
 };
 
 constexpr DigitSet MakeDigitSet(std::string_view single) {
     DigitSet set{single, {}};
-    for (std::size_t n = 0; n < 100; ++n) {
+    for (std::size_t n = 0; n < kDigitPairChars / 2; ++n) {
         set.pairs[2 * n] = single[n / 10];
         set.pairs[2 * n + 1] = single[n % 10];
     }
     return set;
 }
 
+// `x` negated modulo 2^32 when `negate` holds: the one step between a signed
+// value and its magnitude, defined for -2147483648 as well.
+constexpr std::uint32_t NegatedIf(bool negate, std::uint32_t x) {
+    return negate ? 0U - x : x;
+}
+
+constexpr std::uint32_t MagnitudeOf(std::int32_t value) {
+    return NegatedIf(value < 0, static_cast<std::uint32_t>(value));
+}
+
 constexpr DigitSet kPositiveDigits = MakeDigitSet(kPositiveAlphabet);
 constexpr DigitSet kNegativeDigits = MakeDigitSet(kNegativeAlphabet);
+
+// One entry for every value of a char, the index of the tables below.
+constexpr std::size_t kCharValues = 256;
 
 constexpr std::int32_t ComputeDigitValue(char c) {
     if (InRange(c, '0', '9')) {
@@ -70,8 +88,8 @@ constexpr std::int32_t ComputeDigitValue(char c) {
 }
 
 // Digit values by character, looked up once per character of BaseToInt.
-constexpr std::array<std::int8_t, 256> kDigitValues = [] {
-    std::array<std::int8_t, 256> values{};
+constexpr std::array<std::int8_t, kCharValues> kDigitValues = [] {
+    std::array<std::int8_t, kCharValues> values{};
     for (std::size_t byte = 0; byte < values.size(); ++byte) {
         values[byte] = static_cast<std::int8_t>(ComputeDigitValue(static_cast<char>(byte)));
     }
@@ -80,8 +98,8 @@ constexpr std::array<std::int8_t, 256> kDigitValues = [] {
 
 // Digits of the reading rule by character: 0..15 for "0"-"9", "A"-"F" and
 // "a"-"f", -1 for every other character.
-constexpr std::array<std::int8_t, 256> kHexadecimalDigits = [] {
-    std::array<std::int8_t, 256> digits{};
+constexpr std::array<std::int8_t, kCharValues> kHexadecimalDigits = [] {
+    std::array<std::int8_t, kCharValues> digits{};
     for (std::size_t byte = 0; byte < digits.size(); ++byte) {
         const char c = static_cast<char>(byte);
         const bool hexadecimal =
@@ -91,7 +109,8 @@ constexpr std::array<std::int8_t, 256> kHexadecimalDigits = [] {
     return digits;
 }();
 
-std::size_t ByteOf(char c) {
+// The index of `c` in a table of kCharValues entries.
+std::size_t TableIndexOf(char c) {
     return static_cast<unsigned char>(c);
 }
 
@@ -116,12 +135,10 @@ char* WriteDigits(std::uint32_t magnitude, const DigitSet& digits, char* end) {
 // A value in a base of the base field. Division truncates toward zero, so a
 // negative value has the digits of its magnitude, each negated.
 template <std::uint32_t Base> std::string FastIntToBase(std::int32_t value) {
-    const bool negative = value < 0;
-    const auto pattern = static_cast<std::uint32_t>(value);
     std::array<char, kMaxDigits> digits{};
     char* const end = digits.data() + digits.size();
-    char* const first = WriteDigits<Base>(negative ? 0U - pattern : pattern,
-                                          negative ? kNegativeDigits : kPositiveDigits, end);
+    char* const first =
+        WriteDigits<Base>(MagnitudeOf(value), value < 0 ? kNegativeDigits : kPositiveDigits, end);
     return {first, end};
 }
 
@@ -154,7 +171,7 @@ std::string SlowIntToBase(std::int32_t value, std::int32_t base) {
 // The value of a digit of the reading rule in Radix (10 or 16), or -1.
 template <std::uint32_t Radix> int ReadingDigit(char c) {
     if constexpr (Radix == 16) {
-        return kHexadecimalDigits[ByteOf(c)];
+        return kHexadecimalDigits[TableIndexOf(c)];
     } else {
         return InRange(c, '0', '9') ? c - '0' : -1;
     }
@@ -195,14 +212,12 @@ std::size_t HexadecimalPrefixLength(std::string_view rest) {
 } // namespace
 
 std::int32_t DigitValue(char c) {
-    return kDigitValues[ByteOf(c)];
+    return kDigitValues[TableIndexOf(c)];
 }
 
 char DigitChar(std::int32_t digit) {
-    // The magnitude in unsigned arithmetic, so -2147483648 is no overflow.
-    const auto pattern = static_cast<std::uint32_t>(digit);
     const std::string_view alphabet = digit < 0 ? kNegativeAlphabet : kPositiveAlphabet;
-    const std::uint32_t magnitude = digit < 0 ? 0U - pattern : pattern;
+    const std::uint32_t magnitude = MagnitudeOf(digit);
     return magnitude < alphabet.size() ? alphabet[magnitude] : kUnknownDigit;
 }
 
@@ -250,18 +265,17 @@ std::int32_t DecimalToInt(std::string_view text) {
     if (magnitude > (negative ? kMagnitudeOfMin : kMagnitudeOfMin - 1)) {
         Reject(text, "out of range");
     }
-    // Negating in unsigned arithmetic keeps -2147483648 defined.
-    return static_cast<std::int32_t>(negative ? 0U - magnitude : magnitude);
+    return static_cast<std::int32_t>(NegatedIf(negative, magnitude));
 }
 
 std::string IntToDecimal(std::int32_t value) {
-    const bool negative = value < 0;
-    const auto pattern = static_cast<std::uint32_t>(value);
-    std::array<char, 11> buffer{};
+    std::array<char, kMaxDecimalChars> buffer{};
     char* const end = buffer.data() + buffer.size();
-    char* first = WriteDigits<10>(negative ? 0U - pattern : pattern, kPositiveDigits, end);
-    if (negative) {
+    char* first = WriteDigits<10>(MagnitudeOf(value), kPositiveDigits, end);
+    if (value < 0) {
         *--first = '-';
     }
     return {first, end};
 }
+
+} // namespace conversion

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+namespace conversion {
+
 // Base of every failure raised by the routines below.
 class ConversionFailure : public std::runtime_error {
 public:
@@ -48,7 +50,7 @@ public:
 //   'a'..'f' -> 10..15 (so pasted lower-case hexadecimal reads as meant),
 //   'g'..'z' -> -1..-20, the digits that IntToBase writes for negative values,
 //   every other character (blanks, signs, other bytes) -> 0.
-std::int32_t DigitValue(char c);
+[[nodiscard]] std::int32_t DigitValue(char c);
 
 // The character of one digit value; never fails. The inverse of DigitValue:
 //   0..9 -> '0'..'9', 10..35 -> 'A'..'Z', -1..-20 -> 'g'..'z',
@@ -56,14 +58,14 @@ std::int32_t DigitValue(char c);
 // Negative digits get letters of their own, outside the sixteen digits, so a
 // negative value never shows as the text of a different, positive number, and
 // reading the text back in the same base gives the value again.
-char DigitChar(std::int32_t digit);
+[[nodiscard]] char DigitChar(std::int32_t digit);
 
 // Reads a digit text in `base`, first character most significant; never fails.
 // Each character adds DigitValue(c) to result * base; digits are not checked
 // against the base ("19" in base 2 is 11). The arithmetic wraps modulo 2^32 and
 // the final bit pattern is read as signed ("FFFFFFFF" in base 16 is -1). The
 // empty text gives 0.
-std::int32_t BaseToInt(std::string_view text, std::int32_t base);
+[[nodiscard]] std::int32_t BaseToInt(std::string_view text, std::int32_t base);
 
 // Writes `value` in `base` by repeated division truncating toward zero, most
 // significant digit first, without sign, prefix or leading zeros; 0 gives "0"
@@ -73,7 +75,7 @@ std::int32_t BaseToInt(std::string_view text, std::int32_t base);
 // negative bases work by the same division.
 // Throws DivisionByZero for base 0, IntegerOverflow for -2147483648 in base -1,
 // and BaseWithoutDigits for any other non-zero value in base 1 or -1.
-std::string IntToBase(std::int32_t value, std::int32_t base);
+[[nodiscard]] std::string IntToBase(std::int32_t value, std::int32_t base);
 
 // Reads a decimal text by the reading rule:
 //   - leading space characters (code 32 only) are skipped;
@@ -85,8 +87,10 @@ std::string IntToBase(std::int32_t value, std::int32_t base);
 //   - at least one digit is needed, and nothing may follow the digits, not even
 //     a blank. Decimal numbers must lie in -2147483648..2147483647.
 // Throws ConversionError when the text breaks the rule, the empty text included.
-std::int32_t DecimalToInt(std::string_view text);
+[[nodiscard]] std::int32_t DecimalToInt(std::string_view text);
 
 // Writes `value` in decimal: "-" for a negative value, then the digits without
 // leading zeros or separators. Never fails.
-std::string IntToDecimal(std::int32_t value);
+[[nodiscard]] std::string IntToDecimal(std::int32_t value);
+
+} // namespace conversion

@@ -49,10 +49,10 @@ void TForm1::Button3Click(TObject* /*Sender*/) {
 void TForm1::SpinEdit1Change(TObject* /*Sender*/) {
     const std::int32_t base = SpinEdit1->Value();
     try {
-        Label2->SetCaption("Basis " + IntToDecimal(base));
+        Label2->SetCaption("Basis " + conversion::IntToDecimal(base));
         ShowDollarFor(*LDollar, base);
-        Edit2->SetText(IntToBase(DecimalToInt(Edit1->Text()), base));
-    } catch (const ConversionFailure&) {
+        Edit2->SetText(conversion::IntToBase(conversion::DecimalToInt(Edit1->Text()), base));
+    } catch (const conversion::ConversionFailure&) {
     }
 }
 
@@ -65,8 +65,8 @@ void TForm1::Edit1Change(TObject* /*Sender*/) {
     const std::int32_t base = SpinEdit1->Value();
     try {
         ShowDollarFor(*LDollar, base);
-        Edit2->SetText(IntToBase(DecimalToInt(Edit1->Text()), base));
-    } catch (const ConversionFailure&) {
+        Edit2->SetText(conversion::IntToBase(conversion::DecimalToInt(Edit1->Text()), base));
+    } catch (const conversion::ConversionFailure&) {
         Edit2->SetText("");
     }
 }
@@ -78,8 +78,8 @@ void TForm1::Edit2Change(TObject* /*Sender*/) {
     const std::int32_t base = SpinEdit1->Value();
     try {
         ShowDollarFor(*LDollar, base);
-        Edit1->SetText(IntToDecimal(BaseToInt(Edit2->Text(), base)));
-    } catch (const ConversionFailure&) {
+        Edit1->SetText(conversion::IntToDecimal(conversion::BaseToInt(Edit2->Text(), base)));
+    } catch (const conversion::ConversionFailure&) {
         Edit1->SetText("");
     }
 }

@@ -85,7 +85,7 @@ std::vector<std::string> PrefixedHexadecimalTexts() {
 }
 
 [[noreturn]] void Reject(std::string_view text) {
-    throw ConversionError("'" + std::string(text) + "' is no valid number");
+    throw conversion::ConversionError("'" + std::string(text) + "' is no valid number");
 }
 
 std::uint32_t PlainDigits(std::string_view digits, int base, std::string_view whole) {
@@ -154,22 +154,22 @@ void RegisterAll() {
     for (const int base : {2, 10, 16}) {
         RegisterPair(
             "IntToBase base " + std::to_string(base), Values(),
-            [base](std::int32_t value) { return IntToBase(value, base); },
+            [base](std::int32_t value) { return conversion::IntToBase(value, base); },
             [base](std::int32_t value) { return StdToString(value, base); });
     }
-    RegisterPair("IntToDecimal", Values(), IntToDecimal,
+    RegisterPair("IntToDecimal", Values(), conversion::IntToDecimal,
                  [](std::int32_t value) { return StdToString(value, 10); });
     RegisterPair(
         "DecimalToInt decimal", DecimalTexts(),
-        [](const std::string& text) { return DecimalToInt(text); },
+        [](const std::string& text) { return conversion::DecimalToInt(text); },
         [](const std::string& text) { return PlainDecimalRead(text); });
     RegisterPair(
         "DecimalToInt $hex", PrefixedHexadecimalTexts(),
-        [](const std::string& text) { return DecimalToInt(text); },
+        [](const std::string& text) { return conversion::DecimalToInt(text); },
         [](const std::string& text) { return PlainDecimalRead(text); });
     RegisterPair(
         "BaseToInt base 16", HexadecimalTexts(),
-        [](const std::string& text) { return BaseToInt(text, 16); },
+        [](const std::string& text) { return conversion::BaseToInt(text, 16); },
         [](const std::string& text) { return StdBaseToInt(text, 16); });
 }
 

@@ -183,15 +183,17 @@ int main(int argc, char** argv) {
     bare.show();
 
     const auto decimalArrives = [baseN](const QString& typed) {
-        return baseN->text() == Expected(IntToBase(DecimalToInt(typed.toStdString()), 16));
+        return baseN->text() ==
+               Expected(conversion::IntToBase(conversion::DecimalToInt(typed.toStdString()), 16));
     };
     const auto baseNArrives = [decimal](const QString& typed) {
-        return decimal->text() ==
-               Expected(IntToDecimal(BaseToInt(typed.toUpper().toStdString(), 16)));
+        return decimal->text() == Expected(conversion::IntToDecimal(
+                                      conversion::BaseToInt(typed.toUpper().toStdString(), 16)));
     };
     const auto stepArrives = [baseN, decimal](int newBase) {
         return baseN->text() ==
-               Expected(IntToBase(DecimalToInt(decimal->text().toStdString()), newBase));
+               Expected(conversion::IntToBase(
+                   conversion::DecimalToInt(decimal->text().toStdString()), newBase));
     };
     const auto bareHolds = [bareField](const QString& typed) { return bareField->text() == typed; };
     const auto bareSpinHolds = [bareSpin](int value) { return bareSpin->value() == value; };

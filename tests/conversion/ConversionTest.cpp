@@ -12,6 +12,8 @@
 #include <type_traits>
 #include <vector>
 
+using namespace conversion;
+
 namespace {
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
@@ -406,7 +408,7 @@ struct RejectedRow {
 class DecimalRejection : public testing::TestWithParam<RejectedRow> {};
 
 TEST_P(DecimalRejection, RaisesConversionError) {
-    EXPECT_THROW(DecimalToInt(GetParam().text), ConversionError);
+    EXPECT_THROW((void)DecimalToInt(GetParam().text), ConversionError);
 }
 
 using namespace std::string_view_literals;

@@ -24,6 +24,8 @@
 #include <thread>
 #include <vector>
 
+using namespace conversion;
+
 namespace {
 
 constexpr std::uint64_t kAllValues = std::uint64_t{1} << 32;

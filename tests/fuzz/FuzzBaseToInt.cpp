@@ -9,10 +9,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int32_t base = fuzz::TakeInt32(bytes);
     const std::string_view text = fuzz::AsText(bytes);
     for (const char c : text) {
-        fuzz::Check(DigitValue(c) == oracle::DigitValueOf(c), "byte %d reads as digit %d",
-                    static_cast<unsigned char>(c), DigitValue(c));
+        fuzz::Check(conversion::DigitValue(c) == oracle::DigitValueOf(c),
+                    "byte %d reads as digit %d", static_cast<unsigned char>(c),
+                    conversion::DigitValue(c));
     }
-    const std::int32_t value = BaseToInt(text, base);
+    const std::int32_t value = conversion::BaseToInt(text, base);
     const std::int32_t expected = oracle::ReadDigits(text, base);
     fuzz::Check(value == expected, "%zu bytes in base %d read as %d, expected %d", text.size(),
                 base, value, expected);

@@ -13,14 +13,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<std::int32_t> expected = oracle::ReadDecimal(text);
     std::optional<std::int32_t> actual;
     try {
-        actual = DecimalToInt(text);
-    } catch (const ConversionError&) {
+        actual = conversion::DecimalToInt(text);
+    } catch (const conversion::ConversionError&) {
     }
     fuzz::Check(actual.has_value() == expected.has_value(), "%s text the reference %s",
                 actual ? "accepted a" : "rejected a", expected ? "accepts" : "rejects");
     if (actual) {
         fuzz::Check(*actual == *expected, "read as %d, the reference reads %d", *actual, *expected);
-        fuzz::Check(DecimalToInt(IntToDecimal(*actual)) == *actual,
+        fuzz::Check(conversion::DecimalToInt(conversion::IntToDecimal(*actual)) == *actual,
                     "%d does not read back from its decimal text", *actual);
     }
     return 0;

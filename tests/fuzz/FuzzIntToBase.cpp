@@ -31,8 +31,8 @@ void CheckText(const std::string& text, std::int32_t value, std::int32_t base) {
     fuzz::Check(everyDigitHasALetter || base > 21 || base < -21, "%d in base %d: '%s' lost a digit",
                 value, base, text.c_str());
     if (everyDigitHasALetter) {
-        fuzz::Check(BaseToInt(text, base) == value, "%d in base %d: '%s' does not read back", value,
-                    base, text.c_str());
+        fuzz::Check(conversion::BaseToInt(text, base) == value,
+                    "%d in base %d: '%s' does not read back", value, base, text.c_str());
     }
     if (base >= 2 && base <= 16) {
         oracle::TextBuffer buffer{};
@@ -49,15 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int32_t base = fuzz::TakeInt32(bytes);
     // Any exception other than these escapes, and libFuzzer reports it.
     try {
-        const std::string text = IntToBase(value, base);
+        const std::string text = conversion::IntToBase(value, base);
         fuzz::Check(HasDigitsFor(value, base), "%d in base %d wrote '%s'", value, base,
                     text.c_str());
         CheckText(text, value, base);
-    } catch (const DivisionByZero&) {
+    } catch (const conversion::DivisionByZero&) {
         fuzz::Check(base == 0, "%d in base %d: division by zero", value, base);
-    } catch (const IntegerOverflow&) {
+    } catch (const conversion::IntegerOverflow&) {
         fuzz::Check(base == -1 && value == kMin, "%d in base %d: overflow", value, base);
-    } catch (const BaseWithoutDigits&) {
+    } catch (const conversion::BaseWithoutDigits&) {
         fuzz::Check((base == 1 || base == -1) && value != 0 && !(base == -1 && value == kMin),
                     "%d in base %d: no digits", value, base);
     }

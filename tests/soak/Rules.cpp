@@ -61,8 +61,8 @@ std::string Windows1252(const QString& text) {
 
 std::int32_t BaseValue(const QString& baseText) {
     try {
-        return DecimalToInt(Windows1252(baseText));
-    } catch (const ConversionError&) {
+        return conversion::DecimalToInt(Windows1252(baseText));
+    } catch (const conversion::ConversionError&) {
         return kLowestBase;
     }
 }
@@ -76,7 +76,7 @@ std::int32_t ClampedBase(std::int64_t base) {
 }
 
 QString DecimalWriting(std::int32_t value) {
-    return FromAscii(IntToDecimal(value));
+    return FromAscii(conversion::IntToDecimal(value));
 }
 
 QString BaseCaption(std::int32_t base) {
@@ -85,14 +85,15 @@ QString BaseCaption(std::int32_t base) {
 
 std::optional<QString> DigitsOfDecimal(const QString& decimalText, std::int32_t base) {
     try {
-        return FromAscii(IntToBase(DecimalToInt(Windows1252(decimalText)), base));
-    } catch (const ConversionFailure&) {
+        return FromAscii(
+            conversion::IntToBase(conversion::DecimalToInt(Windows1252(decimalText)), base));
+    } catch (const conversion::ConversionFailure&) {
         return std::nullopt;
     }
 }
 
 QString DecimalOfDigits(const QString& digitText, std::int32_t base) {
-    return DecimalWriting(BaseToInt(Windows1252(digitText), base));
+    return DecimalWriting(conversion::BaseToInt(Windows1252(digitText), base));
 }
 
 QString SteppedBase(const QString& baseText, int delta) {
