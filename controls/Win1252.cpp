@@ -7,33 +7,35 @@ namespace {
 
 constexpr char kMissingCharacter = '?';
 
-// Unicode of the bytes 0x80..0x9F; the rest of the code page equals Latin-1.
-constexpr std::array<char16_t, 32> kHighControls = {
+// Unicode of the bytes 0x80..0x9F, the one block where Windows-1252 differs
+// from Latin-1: letters and signs in place of the C1 control characters, of
+// which only the five undefined bytes keep theirs.
+constexpr std::array<char16_t, 32> kUnlikeLatin1 = {
     u'\u20AC', u'\u0081', u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020', u'\u2021',
     u'\u02C6', u'\u2030', u'\u0160', u'\u2039', u'\u0152', u'\u008D', u'\u017D', u'\u008F',
     u'\u0090', u'\u2018', u'\u2019', u'\u201C', u'\u201D', u'\u2022', u'\u2013', u'\u2014',
     u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', u'\u009D', u'\u017E', u'\u0178',
 };
 
-constexpr unsigned kFirstHighControl = 0x80;
-constexpr unsigned kPastHighControls = 0xA0;
+constexpr unsigned kFirstUnlikeLatin1 = 0x80;
+constexpr unsigned kPastUnlikeLatin1 = 0xA0;
 constexpr unsigned kPastLatin1 = 0x100;
 
 char16_t CharacterOf(unsigned char byte) {
-    if (byte >= kFirstHighControl && byte < kPastHighControls) {
-        return kHighControls[byte - kFirstHighControl];
+    if (byte >= kFirstUnlikeLatin1 && byte < kPastUnlikeLatin1) {
+        return kUnlikeLatin1[byte - kFirstUnlikeLatin1];
     }
     return byte;
 }
 
 // The byte of `c`, or -1 when Windows-1252 has none.
-int ByteOf(char32_t c) {
-    if (c < kFirstHighControl || (c >= kPastHighControls && c < kPastLatin1)) {
+int Win1252ByteOf(char32_t c) {
+    if (c < kFirstUnlikeLatin1 || (c >= kPastUnlikeLatin1 && c < kPastLatin1)) {
         return static_cast<int>(c);
     }
-    for (unsigned i = 0; i < kHighControls.size(); ++i) {
-        if (kHighControls[i] == c) {
-            return static_cast<int>(kFirstHighControl + i);
+    for (unsigned i = 0; i < kUnlikeLatin1.size(); ++i) {
+        if (kUnlikeLatin1[i] == c) {
+            return static_cast<int>(kFirstUnlikeLatin1 + i);
         }
     }
     return -1;
@@ -54,12 +56,12 @@ std::string ToWin1252(QStringView text) {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
     for (char32_t c : text.toUcs4()) {
-        const int byte = ByteOf(c);
+        const int byte = Win1252ByteOf(c);
         bytes.push_back(byte < 0 ? kMissingCharacter : static_cast<char>(byte));
     }
     return bytes;
 }
 
 bool IsWin1252(char32_t c) {
-    return ByteOf(c) >= 0;
+    return Win1252ByteOf(c) >= 0;
 }
