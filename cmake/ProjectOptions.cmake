@@ -8,8 +8,16 @@ target_compile_options(project_options INTERFACE
   -Wconversion       # implicit narrowing, e.g. int64 to int32, hides lost bits
   -Wsign-conversion  # implicit signed/unsigned changes hide wraparound
   -Wshadow           # a local hiding a member or outer name is a bug magnet
-  -Werror            # a warning is a build failure, so none pile up
 )
+
+# UMRECHNEN_WERROR makes every warning in our code a build failure, so that
+# none pile up. Off by default, so that a compiler newer than ours, with
+# warnings of its own, still builds the program; on in CMakePresets.json and
+# in scripts/test.sh, and so in CI.
+option(UMRECHNEN_WERROR "Treat warnings in our targets as errors" OFF)
+if(UMRECHNEN_WERROR)
+  target_compile_options(project_options INTERFACE -Werror)
+endif()
 
 # UMRECHNEN_SANITIZE builds every target of ours with AddressSanitizer and
 # UndefinedBehaviorSanitizer. Carried by project_options, so it reaches our
@@ -26,4 +34,14 @@ if(UMRECHNEN_SANITIZE)
     -fno-omit-frame-pointer       # full stacks in the reports
   )
   target_link_options(project_options INTERFACE ${umrechnen_sanitizers})
+endif()
+
+# UMRECHNEN_FUZZ builds the libFuzzer targets (tests/fuzz) and compiles the
+# conversion library with libFuzzer's coverage instrumentation, so that the
+# fuzzers are guided through its branches. libFuzzer comes with clang; the
+# sanitizer runtime answers the instrumentation's calls in every other
+# program that links the library, so it needs UMRECHNEN_SANITIZE as well.
+option(UMRECHNEN_FUZZ "Build the fuzzers and instrument the conversion library for them" OFF)
+if(UMRECHNEN_FUZZ AND NOT (CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND UMRECHNEN_SANITIZE))
+  message(FATAL_ERROR "UMRECHNEN_FUZZ needs clang and UMRECHNEN_SANITIZE")
 endif()

@@ -4,7 +4,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 
-"$root/scripts/build.sh" "$root/build/release"
+"$root/scripts/build.sh" "$root/build/release" -DUMRECHNEN_WERROR=ON
 ctest --test-dir "$root/build/release" --output-on-failure --parallel "$(nproc)"
 
 # The same suite again built with AddressSanitizer and UBSan (CMakePresets.json),
