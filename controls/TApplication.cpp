@@ -1,6 +1,6 @@
 #include "TApplication.h"
 
-#include "FontHeight.h"
+#include "internal/FontHeight.h"
 
 #include <QFileInfo>
 

@@ -6,8 +6,9 @@
 // Initialize() names the application after the program file: the name up to
 // its first ".", every letter after the first in lower case. No display name
 // is set, so window captions stay exactly as the forms give them. It also
-// makes the default form font (FontHeight.h) the application's, which widgets
-// outside the forms, such as a field's context menu, then use as well.
+// makes the default form font, "MS Sans Serif" at height -11, the
+// application's, which widgets outside the forms, such as a field's context
+// menu, then use as well.
 
 #include <QApplication>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "TEdit.h"
 
-#include "LineText.h"
-#include "TypedText.h"
+#include "internal/LineText.h"
+#include "internal/TypedText.h"
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {

@@ -8,9 +8,9 @@
 // With CharCase set to ecUpperCase every letter typed is stored in upper case;
 // pasted text is taken as it is.
 
-#include "FocusSelection.h"
-#include "RealChange.h"
 #include "TObject.h"
+#include "internal/FocusSelection.h"
+#include "internal/RealChange.h"
 
 #include <QLineEdit>
 #include <string>

@@ -1,8 +1,7 @@
 #include "TForm.h"
 
-#include "Accessibility.h"
-#include "FontHeight.h"
-#include "ProgramIcon.h"
+#include "internal/Accessibility.h"
+#include "internal/FontHeight.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -31,7 +30,6 @@ TForm::TForm(QWidget* parent)
     : QWidget(parent), horizontal_(NewScrollBar(Qt::Horizontal, this)),
       vertical_(NewScrollBar(Qt::Vertical, this)) {
     InstallControlsAccessibility();
-    UseProgramIcon();
     setFocusPolicy(Qt::NoFocus);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);

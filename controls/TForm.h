@@ -13,8 +13,10 @@
 // - The form itself takes no focus and is not in the Tab cycle. Its
 //   background is the button-face colour; FontHeight is the character height
 //   in pixels as in TLabel.
-// - It shows the program's icon (ProgramIcon.h) unless it is given its own.
+// - SetIcon() gives it the icon of its frame and task bar button; without one
+//   it shows the toolkit's default.
 
+#include <QIcon>
 #include <QMargins>
 #include <QScrollBar>
 #include <QWidget>
@@ -35,6 +37,7 @@ public:
     ~TForm() override;
 
     void Close() { close(); }
+    void SetIcon(const QIcon& icon) { setWindowIcon(icon); }
 
     TPosition Position() const { return position_; }
     void SetPosition(TPosition position) { position_ = position; }

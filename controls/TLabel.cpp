@@ -1,7 +1,7 @@
 #include "TLabel.h"
 
-#include "FontHeight.h"
-#include "Win1252.h"
+#include "internal/FontHeight.h"
+#include "internal/Win1252.h"
 
 #include <QAccessible>
 #include <QEvent>

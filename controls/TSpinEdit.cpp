@@ -1,8 +1,8 @@
 #include "TSpinEdit.h"
 
 #include "Conversion.h"
-#include "LineText.h"
-#include "TypedText.h"
+#include "internal/LineText.h"
+#include "internal/TypedText.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -20,10 +20,10 @@
 //   refused with a beep. Pasted text is taken as it is.
 // - OnChange is raised at once for every change of the text.
 
-#include "FocusSelection.h"
-#include "RealChange.h"
-#include "SpinValue.h"
 #include "TObject.h"
+#include "internal/FocusSelection.h"
+#include "internal/RealChange.h"
+#include "internal/SpinValue.h"
 
 #include <QAbstractSpinBox>
 #include <QStyle>

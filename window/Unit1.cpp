@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Conversion.h"
+#include "ProgramIcon.h"
 
 // The generated form names setupUi's parameter after the form, Form1, which
 // hides the global of that name inside the generated code only.
@@ -38,6 +39,7 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     Button3 = form.Button3;
     Label3 = form.Label3;
     LDollar = form.LDollar;
+    SetIcon(ProgramIcon());
 }
 
 void TForm1::Button3Click(TObject* /*Sender*/) {

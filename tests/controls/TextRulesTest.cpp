@@ -2,10 +2,10 @@
 // upper-casing of typed letters, the application's name and the spin field's
 // value rule.
 
-#include "SpinValue.h"
 #include "TApplication.h"
-#include "TypedText.h"
-#include "Win1252.h"
+#include "internal/SpinValue.h"
+#include "internal/TypedText.h"
+#include "internal/Win1252.h"
 
 #include <QTest>
 #include <cstdint>
