@@ -25,6 +25,15 @@ void ShowDollarFor(TLabel& dollar, std::int32_t base) {
     }
 }
 
+// The base-N field's text for the decimal field's, and the other way round.
+std::string DecimalToDigits(const std::string& decimal, std::int32_t base) {
+    return conversion::IntToBase(conversion::DecimalToInt(decimal), base);
+}
+
+std::string DigitsToDecimal(const std::string& digits, std::int32_t base) {
+    return conversion::IntToDecimal(conversion::BaseToInt(digits, base));
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : TForm(parent) {
@@ -53,35 +62,31 @@ void TForm1::SpinEdit1Change(TObject* /*Sender*/) {
     try {
         Label2->SetCaption("Basis " + conversion::IntToDecimal(base));
         ShowDollarFor(*LDollar, base);
-        Edit2->SetText(conversion::IntToBase(conversion::DecimalToInt(Edit1->Text()), base));
+        Edit2->SetText(DecimalToDigits(Edit1->Text(), base));
     } catch (const conversion::ConversionFailure&) {
     }
 }
 
-// Only a change the user made here converts; a write from the other handler
-// arrives while this field lacks the focus and stops at once.
 void TForm1::Edit1Change(TObject* /*Sender*/) {
-    if (!Edit1->Focused()) {
-        return;
-    }
-    const std::int32_t base = SpinEdit1->Value();
-    try {
-        ShowDollarFor(*LDollar, base);
-        Edit2->SetText(conversion::IntToBase(conversion::DecimalToInt(Edit1->Text()), base));
-    } catch (const conversion::ConversionFailure&) {
-        Edit2->SetText("");
-    }
+    Follow(*Edit1, *Edit2, DecimalToDigits);
 }
 
 void TForm1::Edit2Change(TObject* /*Sender*/) {
-    if (!Edit2->Focused()) {
+    Follow(*Edit2, *Edit1, DigitsToDecimal);
+}
+
+// Only a change the user made in `source` converts; a write from the other
+// handler arrives while that field lacks the focus and stops at once. Text
+// that gives no number empties `target`.
+void TForm1::Follow(const TEdit& source, TEdit& target, FieldConversion convert) {
+    if (!source.Focused()) {
         return;
     }
     const std::int32_t base = SpinEdit1->Value();
+    ShowDollarFor(*LDollar, base);
     try {
-        ShowDollarFor(*LDollar, base);
-        Edit1->SetText(conversion::IntToDecimal(conversion::BaseToInt(Edit2->Text(), base)));
+        target.SetText(convert(source.Text(), base));
     } catch (const conversion::ConversionFailure&) {
-        Edit1->SetText("");
+        target.SetText("");
     }
 }

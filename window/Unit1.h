@@ -9,6 +9,9 @@
 #include "TObject.h"
 #include "TSpinEdit.h"
 
+#include <cstdint>
+#include <string>
+
 class TForm1 : public TForm {
     Q_OBJECT
 
@@ -29,6 +32,12 @@ public:
     void Edit2Change(TObject* Sender);
 
     explicit TForm1(QWidget* parent = nullptr);
+
+private:
+    // What one field's text gives the other field in a base; throws
+    // conversion::ConversionFailure when it gives nothing.
+    using FieldConversion = std::string (*)(const std::string& text, std::int32_t base);
+    void Follow(const TEdit& source, TEdit& target, FieldConversion convert);
 };
 
 extern TForm1* Form1;
