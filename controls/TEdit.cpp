@@ -134,9 +134,15 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event) {
     menu->popup(event->globalPos());
 }
 
+// The focus comes before the text, as with a click and then typing: a typed
+// base the focus corrects as it leaves the base field is written first, and
+// the dropped text then goes in and converts.
 void TEdit::dropEvent(QDropEvent* event) {
     const QString text = event->mimeData()->text();
     const QString firstLine = FirstLine(text);
+    if (!firstLine.isEmpty() && !isReadOnly()) {
+        TakeFocusForEdit();
+    }
     if (firstLine.size() == text.size()) {
         QLineEdit::dropEvent(event);
         return;
