@@ -337,13 +337,10 @@ SoakEvent EventMix::SpinPress() {
     return event;
 }
 
+// Dropped at a place of one of the three fields, as a click would land.
 SoakEvent EventMix::Drop() {
-    static constexpr std::array<Control, 3> kTargets{Control::Decimal, Control::BaseN,
-                                                     Control::Base};
-    SoakEvent event;
+    SoakEvent event = Click();
     event.action = Action::Drop;
-    event.target = kTargets[static_cast<std::size_t>(Below(kTargets.size()))];
-    event.across = Below(1001) / 1000.0;
     event.text = Chance(50) ? Lines() : RandomCharacters(Between(1, 4));
     return event;
 }
