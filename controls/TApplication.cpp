@@ -3,6 +3,8 @@
 #include "internal/FontHeight.h"
 
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 
 QString ApplicationTitleOf(const QString& programFileName) {
     const QString name = programFileName.section(u'.', 0, 0);
@@ -18,6 +20,12 @@ void TApplication::Initialize() {
     // being constructed, before its form's font reaches it; in the form's own
     // font that layout loads no font of its own.
     QApplication::setFont(DefaultFormFont());
+    // Debian ships the catalogue of Qt's widgets as qtbase_<language>.qm;
+    // load() tries each of the locale's interface languages in turn.
+    if (toolkitTranslator_.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&toolkitTranslator_);
+    }
 }
 
 int TApplication::Run() {

@@ -8,10 +8,14 @@
 // is set, so window captions stay exactly as the forms give them. It also
 // makes the default form font, "MS Sans Serif" at height -11, the
 // application's, which widgets outside the forms, such as a field's context
-// menu, then use as well.
+// menu, then use as well. And it loads Qt's own translations for the user's
+// interface languages, so the fields' context menus speak the desktop's
+// language; where none is installed they stay in English. The forms' own texts
+// are the program's and never translated.
 
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -40,6 +44,7 @@ public:
 
 private:
     QApplication application_;
+    QTranslator toolkitTranslator_;               // removed before application_ goes
     std::vector<std::unique_ptr<QWidget>> forms_; // destroyed before application_
     QWidget* mainForm_ = nullptr;
 };

@@ -1,13 +1,27 @@
 #include "TEdit.h"
 
+#include "internal/ActivateNow.h"
+#include "internal/ArrivingText.h"
 #include "internal/LineText.h"
 #include "internal/TypedText.h"
 
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <limits>
+
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    // QLineEdit cuts every text at 32767 characters unless told otherwise.
+    setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (realChange_(text)) {
-            emit OnChange(this);
+        if (!realChange_(text)) {
+            return;
         }
+        if (!writing_) {
+            TakeFocusForEdit();
+        }
+        emit OnChange(this);
     });
 }
 
@@ -16,12 +30,31 @@ std::string TEdit::Text() const {
 }
 
 void TEdit::SetText(const std::string& text) {
-    WriteLineText(*this, text);
+    writing_ = true;
+    const bool written = WriteLineText(*this, text);
+    writing_ = false;
+    if (written) {
+        setCursorPosition(0);
+    }
+}
+
+// The window is built with its texts set before it shows; only a change to a
+// field on the screen can be the user's.
+void TEdit::TakeFocusForEdit() {
+    if (hasFocus() || !isVisible()) {
+        return;
+    }
+    focusForEdit_ = true;
+    setFocus(Qt::OtherFocusReason);
+    if (!hasFocus()) {
+        ActivateNow(*window());
+    }
+    focusForEdit_ = false;
 }
 
 void TEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (focusSelection_.SelectOnArrival(*event)) {
+    if (focusSelection_.SelectOnArrival(*event) && !focusForEdit_) {
         selectAll();
     }
 }
@@ -35,7 +68,29 @@ QString TEdit::Typed(const QString& text) const {
     return charCase_ == ecUpperCase ? UpperCaseTyped(text) : text;
 }
 
+// A clipboard text of one line goes in by Qt's own paste; of more lines, only
+// its first line goes in, in place of the selection. True in that case.
+bool TEdit::PastedFirstLineOfLines(QClipboard::Mode mode) {
+    const QString clip = QGuiApplication::clipboard()->text(mode);
+    const QString firstLine = FirstLine(clip);
+    if (firstLine.size() == clip.size()) {
+        return false;
+    }
+    insert(firstLine);
+    return true;
+}
+
 void TEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        // Ctrl+Shift+Insert pastes the selection where X11 has one.
+        const bool selection = event->key() == Qt::Key_Insert &&
+                               event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                               QGuiApplication::clipboard()->supportsSelection();
+        if (PastedFirstLineOfLines(selection ? QClipboard::Selection : QClipboard::Clipboard)) {
+            event->accept();
+            return;
+        }
+    }
     QKeyEvent typed = WithText(*event, Typed(event->text()));
     QLineEdit::keyPressEvent(&typed);
     event->setAccepted(typed.isAccepted());
@@ -44,4 +99,59 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
 void TEdit::inputMethodEvent(QInputMethodEvent* event) {
     ReplaceCommitString(*event, Typed(event->commitString()));
     QLineEdit::inputMethodEvent(event);
+}
+
+// The middle button pastes the X11 selection where the press put the cursor.
+void TEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        if (PastedFirstLineOfLines(QClipboard::Selection)) {
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+// Qt's own menu, its Paste taking the first line like the keys do. Qt names
+// the menu's actions only by their (translated) texts.
+void TEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    const QString pasteText = QLineEdit::tr("&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(u'\t', 0, 0) != pasteText) {
+            continue;
+        }
+        action->disconnect(this);
+        connect(action, &QAction::triggered, this, [this] {
+            if (!PastedFirstLineOfLines(QClipboard::Clipboard)) {
+                QLineEdit::paste();
+            }
+        });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+// The focus comes before the text, as with a click and then typing: a typed
+// base the focus corrects as it leaves the base field is written first, and
+// the dropped text then goes in and converts.
+void TEdit::dropEvent(QDropEvent* event) {
+    const QString text = event->mimeData()->text();
+    const QString firstLine = FirstLine(text);
+    if (!firstLine.isEmpty() && !isReadOnly()) {
+        TakeFocusForEdit();
+    }
+    if (firstLine.size() == text.size()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    QMimeData firstLineOnly;
+    firstLineOnly.setText(firstLine);
+    QDropEvent cut(event->position(), event->possibleActions(), &firstLineOnly, event->buttons(),
+                   event->modifiers());
+    QLineEdit::dropEvent(&cut);
+    event->setDropAction(cut.dropAction());
+    event->setAccepted(cut.isAccepted());
 }

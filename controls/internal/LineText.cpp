@@ -6,9 +6,10 @@ std::string LineText(const QLineEdit& edit) {
     return ToWin1252(edit.text());
 }
 
-void WriteLineText(QLineEdit& edit, const std::string& text) {
+bool WriteLineText(QLineEdit& edit, const std::string& text) {
     if (text == LineText(edit)) {
-        return;
+        return false;
     }
     edit.setText(FromWin1252(text));
+    return true;
 }

@@ -10,5 +10,5 @@ std::string LineText(const QLineEdit& edit);
 
 // Writes `text` into the edit, unless the edit already holds it: then nothing
 // happens at all, no change signal and no move of cursor or selection, which a
-// plain QLineEdit::setText would cause.
-void WriteLineText(QLineEdit& edit, const std::string& text);
+// plain QLineEdit::setText would cause. True when the text was written.
+bool WriteLineText(QLineEdit& edit, const std::string& text);

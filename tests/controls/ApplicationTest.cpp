@@ -1,10 +1,17 @@
-// The application object: its name from the program file, the forms it owns
-// and the exit code when the main form closes.
+// The application object: its name from the program file, the forms it owns,
+// the exit code when the main form closes, and Qt's own texts in the desktop's
+// language.
 
 #include "TApplication.h"
+#include "TEdit.h"
 #include "TForm.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +25,7 @@ public:
 private slots:
     void nameFollowsTheProgramFile();
     void closingTheMainFormEndsTheLoopWithCodeZero();
+    void contextMenuSpeaksTheDesktopLanguage();
 
 private:
     TApplication& application_;
@@ -50,6 +58,46 @@ void ApplicationTest::closingTheMainFormEndsTheLoopWithCodeZero() {
     QCOMPARE(application_.Run(), 0);
     QVERIFY(!main->isVisible());
     QVERIFY(watched); // owned by the application until it ends
+}
+
+// Run once in the C locale, where the menu stays in English, and once under a
+// German one (CMakeLists.txt), where Debian's qtbase_de.qm turns it German.
+// Its Paste still takes the first line of the clipboard in either language.
+void ApplicationTest::contextMenuSpeaksTheDesktopLanguage() {
+    const bool german = QLocale::system().language() == QLocale::German;
+    if (german && !QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                                     QStringLiteral("/qtbase_de.qm"))) {
+        QSKIP("Qt's German translations (qt6-translations-l10n) are not installed");
+    }
+    const QStringList expected =
+        german ? QStringList{"&Rückgängig", "Wieder&herstellen", "&Ausschneiden",  "&Kopieren",
+                             "Einf&ügen",   "Löschen",           "Alles auswählen"}
+               : QStringList{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"};
+
+    TForm form;
+    auto* edit = new TEdit(&form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QGuiApplication::clipboard()->setText(QStringLiteral("12\n34")); // Paste is enabled with it
+    QContextMenuEvent request(QContextMenuEvent::Mouse, edit->rect().center(),
+                              edit->mapToGlobal(edit->rect().center()));
+    QApplication::sendEvent(edit, &request);
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+
+    QStringList texts;
+    QList<QAction*> actions;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            texts << action->text().section(u'\t', 0, 0);
+            actions << action;
+        }
+    }
+    QCOMPARE(texts, expected);
+
+    actions.at(texts.indexOf(expected.at(4)))->trigger();
+    menu->close();
+    QCOMPARE(edit->text(), QStringLiteral("12"));
 }
 
 int main(int argc, char* argv[]) {

@@ -2,6 +2,7 @@
 // upper-casing of typed letters, the application's name and the spin field's
 // value rule.
 
+#include "internal/ArrivingText.h"
 #include "TApplication.h"
 #include "internal/SpinValue.h"
 #include "internal/TypedText.h"
@@ -25,6 +26,8 @@ private slots:
     void typedLettersBecomeUpperCase_data();
     void typedLettersBecomeUpperCase();
 
+    void arrivingTextKeepsItsFirstLine_data();
+    void arrivingTextKeepsItsFirstLine();
     void applicationTitleFollowsTheFileName_data();
     void applicationTitleFollowsTheFileName();
 
@@ -112,6 +115,33 @@ void TextRulesTest::typedLettersBecomeUpperCase() {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
     QCOMPARE(UpperCaseTyped(typed), stored);
+}
+
+void TextRulesTest::arrivingTextKeepsItsFirstLine_data() {
+    QTest::addColumn<QString>("arriving");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("one line") << "FF"
+                              << "FF";
+    QTest::newRow("trailing LF") << "FF\n"
+                                 << "FF";
+    QTest::newRow("trailing CR LF") << "255\r\n"
+                                    << "255";
+    QTest::newRow("lone CR") << "1\r2"
+                             << "1";
+    QTest::newRow("inner LF") << "12\n34\n"
+                              << "12";
+    QTest::newRow("leading LF leaves nothing") << "\n12"
+                                               << "";
+    QTest::newRow("tab and blanks stay") << " 1\t2 \n3"
+                                         << " 1\t2 ";
+    QTest::newRow("surrogate pair before the break") << "\U0001F600\n"
+                                                     << "\U0001F600";
+}
+
+void TextRulesTest::arrivingTextKeepsItsFirstLine() {
+    QFETCH(QString, arriving);
+    QFETCH(QString, kept);
+    QCOMPARE(FirstLine(arriving), kept);
 }
 
 void TextRulesTest::applicationTitleFollowsTheFileName_data() {

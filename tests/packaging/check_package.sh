@@ -27,6 +27,8 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     grep -qx "$library" <<<"$depends" || fail "Depends lacks $library: '$(field Depends)'"
 done
 
+[[ $(field Recommends) == qt6-translations-l10n ]] || fail "Recommends is '$(field Recommends)'"
+
 sizes=(16 24 32 48 64 128 256)
 expected=(
     ./usr/bin/umrechnen

@@ -225,6 +225,23 @@ class AccessibilityTest(unittest.TestCase):
             type_text("ab")
             wait_for_value("AB read as 171", lambda: (text_of(base_n), text_of(decimal)), ("AB", "171"))
 
+    def test_a_write_over_the_bus_into_the_unfocused_base_n_field_converts(self):
+        # As a screen reader or an on-screen keyboard writes: the decimal
+        # field keeps the focus, the base-N field's text is set, then added to.
+        with RunningWindow() as program:
+            decimal = program.control(pyatspi.ROLE_TEXT, "Dezimal")
+            base_n = program.control(pyatspi.ROLE_TEXT, "Basis 16")
+            wait_for_value("focus on the decimal field", program.focused, [(pyatspi.ROLE_TEXT, "Dezimal")])
+
+            self.assertTrue(base_n.queryEditableText().setTextContents("FF"))
+            wait_for_value("FF set, read as 255", lambda: (text_of(base_n), text_of(decimal)), ("FF", "255"))
+            wait_for_value("focus with the written field", program.focused, [(pyatspi.ROLE_TEXT, "Basis 16")])
+
+            press("shift+Tab")
+            wait_for_value("focus back on the decimal field", program.focused, [(pyatspi.ROLE_TEXT, "Dezimal")])
+            self.assertTrue(base_n.queryEditableText().insertText(0, "1", 1))
+            wait_for_value("1FF read as 511", lambda: (text_of(base_n), text_of(decimal)), ("1FF", "511"))
+
 
 class HighDensityTest(unittest.TestCase):
     def layout_in_device_pixels(self, scale_factor):

@@ -31,12 +31,13 @@ void Coverage::Count(const WindowState& before, const SoakEvent& event, const Ob
 }
 
 QString Coverage::Summary() const {
-    return QStringLiteral("events: %1 typed, %2 keys, %3 pastes, %4 clicks, %5 spin presses, "
-                          "%6 window switches; Edit1 readable after %14 events; base outside 2..16 "
-                          "after %7 events, corrected "
-                          "on leaving %8 times (%9 with a second conversion), switched away "
-                          "from %10 times; %11 characters refused by SpinEdit1; %12 edits "
-                          "left Edit1 unreadable; %13 holds repeated")
+    return QStringLiteral(
+               "events: %1 typed, %2 keys, %3 pastes, %4 clicks, %5 spin presses, "
+               "%6 window switches, %15 drops; Edit1 readable after %14 events; base outside 2..16 "
+               "after %7 events, corrected "
+               "on leaving %8 times (%9 with a second conversion), switched away "
+               "from %10 times; %11 characters refused by SpinEdit1; %12 edits "
+               "left Edit1 unreadable; %13 holds repeated")
         .arg(actions_[0])
         .arg(actions_[1])
         .arg(actions_[2])
@@ -50,7 +51,8 @@ QString Coverage::Summary() const {
         .arg(refusedInBase_)
         .arg(unreadableDecimal_)
         .arg(repeatingHolds_)
-        .arg(readableDecimal_);
+        .arg(readableDecimal_)
+        .arg(actions_[6]);
 }
 
 } // namespace soak

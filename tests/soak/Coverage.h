@@ -18,7 +18,7 @@ public:
     QString Summary() const;
 
 private:
-    std::array<int, 6> actions_{}; // by Action
+    std::array<int, 7> actions_{}; // by Action
     int readableDecimal_ = 0;      // events ending with a decimal text that reads
     int baseOutOfRange_ = 0;       // events ending with a typed base outside 2..16
     int corrections_ = 0;          // the focus left SpinEdit1 with such a base

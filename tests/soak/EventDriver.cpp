@@ -1,9 +1,13 @@
 #include "EventDriver.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QTest>
+#include <QWidget>
 
 namespace soak {
 
@@ -33,6 +37,9 @@ Observation EventDriver::Perform(const SoakEvent& event) {
         break;
     case Action::Deactivate:
         SwitchAway(event, observation);
+        break;
+    case Action::Drop:
+        Drop(event);
         break;
     }
     return observation;
@@ -67,6 +74,31 @@ void EventDriver::PressSpinButton(const SoakEvent& event, Observation& observati
         QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, onButton);
         observation.onButtonAtMostMs = sincePress.elapsed();
     }
+}
+
+// Drag enter, move and drop, delivered as Qt delivers a drag from another
+// program: to the innermost widget under the pointer that accepts drops.
+void EventDriver::Drop(const SoakEvent& event) {
+    const QPoint inWindow = probe_.InsideField(event.target, event.across);
+    QWidget* target = probe_.WidgetAt(inWindow);
+    while (target != nullptr && !target->acceptDrops()) {
+        target = target->isWindow() ? nullptr : target->parentWidget();
+    }
+    if (target == nullptr) {
+        return;
+    }
+    QMimeData data;
+    data.setText(event.text);
+    const QPoint at = target->mapFrom(target->window(), inWindow);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) {
+        return;
+    }
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
 }
 
 void EventDriver::SwitchAway(const SoakEvent& event, Observation& observation) {

@@ -33,6 +33,7 @@ private:
     void SendKey(const SoakEvent& event);
     void PressSpinButton(const SoakEvent& event, Observation& observation);
     void SwitchAway(const SoakEvent& event, Observation& observation);
+    void Drop(const SoakEvent& event);
 
     const WindowProbe& probe_;
     QWidget otherWindow_; // "another program" that takes the activation

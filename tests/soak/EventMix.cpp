@@ -100,7 +100,9 @@ QString SoakEvent::Describe() const {
     case Action::Key:
         return QStringLiteral("key %1").arg(KeyName(*this));
     case Action::Paste:
-        return QStringLiteral("paste %1 with Ctrl+V").arg(Quoted(text));
+        return QStringLiteral("paste %1 (%2 characters) with Ctrl+V")
+            .arg(Quoted(text.size() > 40 ? text.left(40) + QStringLiteral("...") : text))
+            .arg(text.size());
     case Action::Click:
         return QStringLiteral("left click into %1 at %2 of its width")
             .arg(ControlName(target))
@@ -114,6 +116,11 @@ QString SoakEvent::Describe() const {
     case Action::Deactivate:
         return QStringLiteral("another window active for %1 ms, then the form again")
             .arg(inactiveMs);
+    case Action::Drop:
+        return QStringLiteral("drop %1 onto %2 at %3 of its width")
+            .arg(Quoted(text.size() > 40 ? text.left(40) + QStringLiteral("...") : text),
+                 ControlName(target))
+            .arg(across, 0, 'f', 3);
     }
     return QString();
 }
@@ -134,13 +141,14 @@ SoakEvent EventMix::Next(Control focus) {
 }
 
 SoakEvent EventMix::Draw(Control focus) {
+    focus_ = focus;
     using Generator = SoakEvent (EventMix::*)();
     struct Weighted {
         int weight;
         int weightInNumberField; // Edit1 and SpinEdit1 get mostly digits
         Generator generate;
     };
-    static constexpr std::array<Weighted, 12> kMix{{
+    static constexpr std::array<Weighted, 13> kMix{{
         {18, 18, &EventMix::TypeDigit},
         {10, 3, &EventMix::TypeLetter},
         {8, 4, &EventMix::TypeSymbol},
@@ -153,6 +161,7 @@ SoakEvent EventMix::Draw(Control focus) {
         {6, 6, &EventMix::Click},
         {2, 2, &EventMix::SpinPress},
         {1, 1, &EventMix::Deactivate},
+        {2, 2, &EventMix::Drop},
     }};
     const auto weightOf = [focus](const Weighted& entry) {
         const bool numberField = focus == Control::Decimal || focus == Control::Base;
@@ -251,6 +260,14 @@ QString EventMix::PasteText() {
         return QString::fromUtf16(
             kPastedNumbers[static_cast<std::size_t>(Below(kPastedNumbers.size()))]);
     }
+    if (pick < 45) {
+        return Lines();
+    }
+    // Long ones go to the text fields only: the base field keeps the line
+    // edit's limit, and typing into a full one would be a rule of its own.
+    if (pick < 48 && focus_ != Control::Base) {
+        return LongNumber();
+    }
     if (pick < 60) {
         QString digits = Chance(30) ? QStringLiteral("-") : QString();
         for (int count = Between(1, 12); count > 0; --count) {
@@ -259,6 +276,29 @@ QString EventMix::PasteText() {
         return digits;
     }
     return RandomCharacters(Between(1, 8));
+}
+
+// Tens of thousands of leading zeros before a few digits: more than the 32767
+// characters a line edit takes by default.
+QString EventMix::LongNumber() {
+    QString digits(Between(30000, 70000), u'0');
+    for (int count = Between(1, 3); count > 0; --count) {
+        digits += QChar(u'0' + Below(10));
+    }
+    return digits;
+}
+
+// A number and what follows it on further lines, as copied from a terminal.
+QString EventMix::Lines() {
+    static constexpr std::array<const char16_t*, 3> kBreaks{{u"\n", u"\r\n", u"\r"}};
+    QString text = QString::number(Between(-300, 300));
+    for (int count = Between(1, 2); count > 0; --count) {
+        text += QString::fromUtf16(kBreaks[static_cast<std::size_t>(Below(kBreaks.size()))]);
+        if (Chance(60)) {
+            text += RandomCharacters(Between(1, 4));
+        }
+    }
+    return text;
 }
 
 QString EventMix::RandomCharacters(int count) {
@@ -294,6 +334,14 @@ SoakEvent EventMix::SpinPress() {
                                : kHalfwayAfterFirstRepeat + kRepeatMs * Between(0, 4);
     event.releaseOff = Chance(15);
     event.offMs = event.releaseOff ? Between(0, 250) : 0;
+    return event;
+}
+
+// Dropped at a place of one of the three fields, as a click would land.
+SoakEvent EventMix::Drop() {
+    SoakEvent event = Click();
+    event.action = Action::Drop;
+    event.text = Chance(50) ? Lines() : RandomCharacters(Between(1, 4));
     return event;
 }
 

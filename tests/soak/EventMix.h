@@ -1,7 +1,8 @@
 #pragma once
 // A seeded, weighted mix of what a person does to the window: typing,
-// editing and moving keys, pastes, clicks, presses of the base field's buttons
-// and switches to another window. The same seed gives the same events.
+// editing and moving keys, pastes (long ones and ones of several lines
+// among them), drops of text, clicks, presses of the base field's buttons and
+// switches to another window. The same seed gives the same events.
 
 #include "WindowProbe.h"
 
@@ -19,6 +20,7 @@ enum class Action {
     Click,      // a left click into `target` at `across` (0..1) of its width
     SpinPress,  // the left button held on a spin button, see the fields below
     Deactivate, // another window active for `inactiveMs`, then the form again
+    Drop,       // `text` dragged onto `target` at `across` of its width and dropped
 };
 
 struct SoakEvent {
@@ -67,14 +69,18 @@ private:
     SoakEvent Click();
     SoakEvent SpinPress();
     SoakEvent Deactivate();
+    SoakEvent Drop();
 
     QString PasteText();
+    QString LongNumber();
+    QString Lines();
     QString RandomCharacters(int count);
     int Below(int bound);
     int Between(int low, int high) { return low + Below(high - low + 1); }
     bool Chance(int percent) { return Below(100) < percent; }
 
     std::mt19937_64 random_;
+    Control focus_ = Control::None; // of the window the event is drawn for
 };
 
 } // namespace soak

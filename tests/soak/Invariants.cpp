@@ -195,24 +195,58 @@ void CheckTyped(Verdict& verdict, const WindowState& before, const SoakEvent& ev
 void CheckPasted(Verdict& verdict, const WindowState& before, const SoakEvent& event,
                  const WindowState& after) {
     const Control field = before.focus;
-    if (!IsField(field) || HasControlCharacter(event.text)) {
+    // The text fields keep a pasted text's first line; the base field's
+    // pastes are not filtered.
+    const QString line = field == Control::Base ? event.text : FirstLineOf(event.text);
+    if (!IsField(field) || HasControlCharacter(line)) {
         return;
     }
     const FieldState& was = *before.Field(field);
-    const QString pasted = Spliced(was.text, was.caret, event.text);
+    const QString pasted = Spliced(was.text, was.caret, line);
     const QString actual = TextOf(after, field);
     if (field != Control::BaseN) {
         verdict.ExpectText(field, actual, pasted,
-                           QStringLiteral("pasted text goes in unfiltered at the caret, in place "
-                                          "of the selection"));
+                           QStringLiteral("the pasted text (a text field's: its first line) goes "
+                                          "in unfiltered and whole at the caret, in place of "
+                                          "the selection"));
         return;
     }
     // Upper case is promised for typed letters; a paste may keep its case.
-    const QString pastedUpper = Spliced(was.text, was.caret, event.text.toUpper());
+    const QString pastedUpper = Spliced(was.text, was.caret, line.toUpper());
     verdict.Expect(actual == pasted || actual == pastedUpper,
                    QStringLiteral("Edit2 is %1, expected %2 or %3: pasted text goes in at the "
                                   "caret, in place of the selection")
                        .arg(Quoted(actual), Quoted(pasted), Quoted(pastedUpper)));
+}
+
+// A drop onto a text field is the user's edit there: the field takes the
+// focus and its handler converts. The base field refuses drops.
+void CheckDropped(Verdict& verdict, const WindowState& before, const SoakEvent& event,
+                  const WindowState& after) {
+    const QString line = FirstLineOf(event.text);
+    if (event.target == Control::Base || line.isEmpty()) {
+        verdict.ExpectFocus(after.focus, before.focus,
+                            QStringLiteral("a drop that changes no text keeps the focus"));
+        ExpectTextsKept(verdict, before, after,
+                        QStringLiteral("SpinEdit1 refuses drops, and an empty first line "
+                                       "changes nothing"));
+        return;
+    }
+    verdict.ExpectFocus(after.focus, event.target,
+                        QStringLiteral("a drop gives the focus to the field it lands in"));
+    // The focus leaving a typed base outside 2..16 corrects it first, which
+    // rewrites Edit2; BaseLeft's rules cover that correction on its own.
+    if (before.focus == Control::Base && !IsInBaseRange(BaseValue(before.base.text))) {
+        return;
+    }
+    verdict.Expect(IsInsertion(TextOf(before, event.target), TextOf(after, event.target), line),
+                   QStringLiteral("%1 is %2: the dropped text's first line %3 goes in at one "
+                                  "place of %4")
+                       .arg(ControlName(event.target), Quoted(TextOf(after, event.target)),
+                            Quoted(line), Quoted(TextOf(before, event.target))));
+    WindowState arrived = before;
+    arrived.focus = event.target;
+    CheckFocusedEdit(verdict, arrived, after);
 }
 
 void CheckErased(Verdict& verdict, const WindowState& before, const SoakEvent& event,
@@ -483,6 +517,9 @@ QStringList BrokenEventRules(const WindowState& before, const SoakEvent& event,
             CheckSwitchAway(verdict, before, observation, after);
         }
         break;
+    case Action::Drop:
+        CheckDropped(verdict, before, event, after);
+        return std::move(verdict).Broken();
     }
     CheckHandlers(verdict, before, after);
     return std::move(verdict).Broken();

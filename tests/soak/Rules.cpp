@@ -123,6 +123,29 @@ std::optional<QString> Erased(const QString& text, const Caret& caret, bool forw
     return QString(text).remove(gone, 1);
 }
 
+QString FirstLineOf(const QString& text) {
+    const qsizetype lineFeed = text.indexOf(u'\n');
+    const qsizetype carriageReturn = text.indexOf(u'\r');
+    if (lineFeed < 0 || carriageReturn < 0) {
+        return text.left(std::max(lineFeed, carriageReturn));
+    }
+    return text.left(std::min(lineFeed, carriageReturn));
+}
+
+bool IsInsertion(const QString& before, const QString& after, const QString& inserted) {
+    if (after.size() != before.size() + inserted.size()) {
+        return false;
+    }
+    for (qsizetype at = 0; at <= before.size(); ++at) {
+        if (QStringView(after).mid(at, inserted.size()) == inserted &&
+            QStringView(after).left(at) == QStringView(before).left(at) &&
+            QStringView(after).mid(at + inserted.size()) == QStringView(before).mid(at)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool BaseFieldAcceptsTyped(QChar c) {
     return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' ||
            QString(c) == QLocale().decimalPoint();

@@ -67,6 +67,13 @@ QString Spliced(const QString& text, const Caret& caret, const QString& inserted
 // rules here do not model (surrogate pairs, combining marks).
 std::optional<QString> Erased(const QString& text, const Caret& caret, bool forward);
 
+// What a one-line field takes of a pasted or dropped text: the part before
+// its first CR or LF.
+QString FirstLineOf(const QString& text);
+
+// Whether `after` is `before` with `inserted` put in at some place.
+bool IsInsertion(const QString& before, const QString& after, const QString& inserted);
+
 // Whether the base field accepts `c` typed from the keyboard.
 bool BaseFieldAcceptsTyped(QChar c);
 

@@ -153,6 +153,12 @@ QPoint WindowProbe::InsideField(Control field, double across) const {
     return InWindow(widget, QPoint(x, widget->height() / 2));
 }
 
+QWidget* WindowProbe::WidgetAt(QPoint windowPosition) const {
+    QWidget* window = form_->window();
+    QWidget* child = window->childAt(windowPosition);
+    return child != nullptr ? child : window;
+}
+
 QPoint WindowProbe::OnSpinButton(bool up) const {
     return InWindow(base_, SpinButtonCentre(base_, up));
 }

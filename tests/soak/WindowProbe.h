@@ -64,6 +64,8 @@ public:
     QPoint InsideField(Control field, double across) const;
     QPoint OnSpinButton(bool up) const;
     QPoint OffTheSpinButtons() const;
+    // The widget that lies under a place in the window handle's coordinates.
+    QWidget* WidgetAt(QPoint windowPosition) const;
 
 private:
     Control Classify(const QWidget* focused) const;
