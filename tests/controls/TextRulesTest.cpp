@@ -2,8 +2,8 @@
 // upper-casing of typed letters, the application's name and the spin field's
 // value rule.
 
-#include "internal/ArrivingText.h"
 #include "TApplication.h"
+#include "internal/ArrivingText.h"
 #include "internal/SpinValue.h"
 #include "internal/TypedText.h"
 #include "internal/Win1252.h"
