@@ -73,11 +73,12 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
+# mount_in POINT MOUNT-ARGUMENTS...: mounts at POINT inside the root.
 mount_in() {
-    local type=$1 source=$2 point=$target/$3
-    shift 3
+    local point=$target/$1
+    shift
     mkdir -p "$point"
-    mount -t "$type" "$@" "$source" "$point"
+    mount "$@" "$point"
     mounts+=("$point")
     # Private, so that nothing mounted under it reaches the host's tree.
     mount --make-private "$point"
@@ -103,12 +104,12 @@ printf '#!/bin/sh\nexit 101\n' >"$target/usr/sbin/policy-rc.d"
 chmod +x "$target/usr/sbin/policy-rc.d"
 cp /etc/resolv.conf "$target/etc/resolv.conf"
 
-mount_in proc proc proc
-mount_in sysfs sysfs sys
-mount_in none /dev dev --bind
-mount_in devpts devpts dev/pts -o newinstance,ptmxmode=0666
-mount_in tmpfs tmpfs dev/shm -o mode=1777
-mount_in tmpfs tmpfs tmp -o mode=1777
+mount_in proc -t proc proc
+mount_in sys -t sysfs sysfs
+mount_in dev --bind /dev
+mount_in dev/pts -t devpts -o newinstance,ptmxmode=0666 devpts
+mount_in dev/shm -t tmpfs -o mode=1777 tmpfs
+mount_in tmp -t tmpfs -o mode=1777 tmpfs
 
 echo "== cloning commit $head into /root/umrechnen"
 git clone --quiet --no-hardlinks "$here/.." "$target/root/umrechnen"
