@@ -45,6 +45,8 @@ fi
 
 mkdir -p "$parent"
 target=$(mktemp -d "$(realpath "$parent")/umrechnen-$release.XXXXXX")
+# The root's own folder is its /: open to its users (apt's _apt among them).
+chmod 755 "$target"
 mounts=()
 
 # Ends every process whose root is the chroot (an X server or a D-Bus daemon a
