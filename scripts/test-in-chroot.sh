@@ -15,7 +15,8 @@
 # (default: the system's temporary folder) and is removed at the end, unless
 # KEEP_ROOT=1. Whatever happens, the mounts inside it are undone and the
 # processes the tests leave in it are ended before it is removed. The exit
-# status is the test command's.
+# status is the test command's, and its last lines are CTest's summary of the
+# sanitizer half.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 release=${1:-}
@@ -86,7 +87,6 @@ mount_in() {
     mount --make-private "$point"
 }
 
-start=$SECONDS
 echo "== debootstrap --variant=minbase $release into $target"
 debootstrap --variant=minbase "$release" "$target" "$mirror" >"$target.debootstrap.log" 2>&1 || {
     tail -n 20 "$target.debootstrap.log" >&2
@@ -122,4 +122,3 @@ chroot "$target" /usr/bin/env -i \
     HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     LANG=C.UTF-8 TERM=dumb CI=true \
     /bin/bash -c 'cd /root/umrechnen && scripts/test.sh' </dev/null
-echo "== $release: the test command passed in $((SECONDS - start)) s"
