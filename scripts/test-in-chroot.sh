@@ -49,12 +49,16 @@ target=$(mktemp -d "$(realpath "$parent")/umrechnen-$release.XXXXXX")
 # The root's own folder is its /: open to its users (apt's _apt among them).
 chmod 755 "$target"
 mounts=()
+step=
 
 # Ends every process whose root is the chroot (an X server or a D-Bus daemon a
 # test left behind would keep its mounts busy), then undoes the mounts, last
 # first, and removes the root only when nothing is mounted inside it any more.
 cleanup() {
     local status=$? pid index
+    if [[ -n $step ]]; then
+        kill "$step" 2>/dev/null || true
+    fi
     for pid in /proc/[0-9]*; do
         if [[ $(readlink "$pid/root" 2>/dev/null) == "$target" ]]; then
             kill -KILL "${pid#/proc/}" 2>/dev/null || true
@@ -71,10 +75,21 @@ cleanup() {
     else
         rm -rf --one-file-system "$target"
     fi
+    rm -f "$target.debootstrap.log"
     exit "$status"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
+# The long steps run in the background and are waited for: bash runs a trap
+# only once the foreground command is over, but breaks off a wait at once.
+interruptible() {
+    "$@" &
+    step=$!
+    local status=0
+    wait "$step" || status=$?
+    step=
+    return "$status"
+}
 
 # mount_in POINT MOUNT-ARGUMENTS...: mounts at POINT inside the root.
 mount_in() {
@@ -88,7 +103,7 @@ mount_in() {
 }
 
 echo "== debootstrap --variant=minbase $release into $target"
-debootstrap --variant=minbase "$release" "$target" "$mirror" >"$target.debootstrap.log" 2>&1 || {
+interruptible debootstrap --variant=minbase "$release" "$target" "$mirror" >"$target.debootstrap.log" 2>&1 || {
     tail -n 20 "$target.debootstrap.log" >&2
     rm -f "$target.debootstrap.log"
     exit 1
@@ -118,7 +133,7 @@ git clone --quiet --no-hardlinks "$here/.." "$target/root/umrechnen"
 git -C "$target/root/umrechnen" checkout --quiet --detach "$head"
 
 echo "== scripts/test.sh in $release, as root, no display, CI=true"
-chroot "$target" /usr/bin/env -i \
+interruptible chroot "$target" /usr/bin/env -i \
     HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     LANG=C.UTF-8 TERM=dumb CI=true \
     /bin/bash -c 'cd /root/umrechnen && scripts/test.sh' </dev/null
