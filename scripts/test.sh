@@ -4,12 +4,14 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 
-"$root/scripts/build.sh" "$root/build/release" -DUMRECHNEN_WERROR=ON
-ctest --test-dir "$root/build/release" --output-on-failure --parallel "$(nproc)"
+# BUILD_TESTING=ON: scripts/run.sh configures the same tree without the tests,
+# and a tree without them would pass here by running none.
+"$root/scripts/build.sh" "$root/build/release" -DBUILD_TESTING=ON -DUMRECHNEN_WERROR=ON
+ctest --test-dir "$root/build/release" --output-on-failure --no-tests=error --parallel "$(nproc)"
 
 # The same suite again built with AddressSanitizer and UBSan (CMakePresets.json),
 # plus the fuzzers' bounded runs; any sanitizer report fails its test.
 cd "$root"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize --parallel "$(nproc)"
-ctest --preset sanitize --parallel "$(nproc)"
+ctest --preset sanitize --no-tests=error --parallel "$(nproc)"

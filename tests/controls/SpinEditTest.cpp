@@ -254,17 +254,21 @@ void SpinEditTest::pressOnFocusedFieldKeepsTheSelectionAsItIs() {
 }
 
 // Lower bounds only: a precise timer never fires early, while a loaded
-// machine may deliver it late by any amount.
+// machine may deliver it late by any amount. The waits are QTest::qWaitFor,
+// not QTRY_*: from Qt 6.8 on, the QTRY_ macros narrow their std::chrono
+// timeout to int in the caller's code, which -Wconversion rejects.
 void SpinEditTest::heldButtonRepeatsAfterItsDelay() {
     spin_->SetValue(2);
     QElapsedTimer held;
     held.start();
     PressAt(spin_, UpButton(spin_));
     QCOMPARE(spin_->Value(), 2);
-    QTRY_COMPARE_WITH_TIMEOUT(spin_->Value(), 3, 10000);
+    QVERIFY2(QTest::qWaitFor([&] { return spin_->Value() == 3; }, 10000),
+             qPrintable(QString::number(spin_->Value())));
     QVERIFY2(held.elapsed() >= TSpinEdit::kRepeatDelayMs,
              qPrintable(QString::number(held.elapsed())));
-    QTRY_COMPARE_WITH_TIMEOUT(spin_->Value(), 5, 10000);
+    QVERIFY2(QTest::qWaitFor([&] { return spin_->Value() == 5; }, 10000),
+             qPrintable(QString::number(spin_->Value())));
     QVERIFY(held.elapsed() >= TSpinEdit::kRepeatDelayMs + 2 * TSpinEdit::kRepeatIntervalMs);
     const int beforeRelease = spin_->Value();
     ReleaseAt(spin_, UpButton(spin_));
@@ -280,7 +284,8 @@ void SpinEditTest::heldButtonRepeatsAfterItsDelay() {
 void SpinEditTest::repeatPausesOffTheButtonAndResumesItsRhythm() {
     spin_->SetValue(2);
     PressAt(spin_, UpButton(spin_));
-    QTRY_COMPARE_WITH_TIMEOUT(spin_->Value(), 3, 10000);
+    QVERIFY2(QTest::qWaitFor([&] { return spin_->Value() == 3; }, 10000),
+             qPrintable(QString::number(spin_->Value())));
     MoveTo(spin_, OffTheButtons(spin_));
     const int offValue = spin_->Value();
     QTest::qWait(TSpinEdit::kRepeatDelayMs + 2 * TSpinEdit::kRepeatIntervalMs);
@@ -289,7 +294,8 @@ void SpinEditTest::repeatPausesOffTheButtonAndResumesItsRhythm() {
     QElapsedTimer back;
     back.start();
     MoveTo(spin_, UpButton(spin_));
-    QTRY_VERIFY_WITH_TIMEOUT(spin_->Value() > offValue, 10000);
+    QVERIFY2(QTest::qWaitFor([&] { return spin_->Value() > offValue; }, 10000),
+             qPrintable(QString::number(spin_->Value())));
     QVERIFY2(back.elapsed() < TSpinEdit::kRepeatDelayMs - 10,
              qPrintable(QString::number(back.elapsed())));
     MoveTo(spin_, OffTheButtons(spin_));

@@ -21,10 +21,12 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [[ $(field Version) == "$version" ]] || fail "package version is '$(field Version)', not $version"
 [[ $(field Architecture) == "$(dpkg --print-architecture)" ]] || fail "architecture is '$(field Architecture)'"
 [[ $(field Section) == math ]] || fail "section is '$(field Section)'"
-# dpkg-shlibdeps must have found the libraries the program links.
+# dpkg-shlibdeps must have found the libraries the program links. A release
+# may add an ABI suffix to a library package's name (Debian 13's 64-bit time
+# transition made libqt6core6 libqt6core6t64), so the names are patterns.
 depends=$(field Depends | sed 's/ *([^)]*)//g; s/, */\n/g')
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
-    grep -qx "$library" <<<"$depends" || fail "Depends lacks $library: '$(field Depends)'"
+for library in libc6 'libstdc\+\+6' 'libqt6core6[a-z0-9]*' 'libqt6gui6[a-z0-9]*' 'libqt6widgets6[a-z0-9]*'; do
+    grep -Eqx "$library" <<<"$depends" || fail "Depends lacks $library: '$(field Depends)'"
 done
 
 [[ $(field Recommends) == qt6-translations-l10n ]] || fail "Recommends is '$(field Recommends)'"

@@ -219,7 +219,10 @@ void DesktopTest::programWindowStaysAbove() {
 
     // A window activated later still lies below it.
     OtherWindow other;
-    QTRY_VERIFY(stackingBottomToTop().contains(other.id()));
+    // QTest::qWaitFor rather than QTRY_*: from Qt 6.8 on, the QTRY_ macros
+    // narrow their std::chrono timeout to int in the caller's code, which
+    // -Wconversion rejects.
+    QVERIFY(QTest::qWaitFor([&] { return stackingBottomToTop().contains(other.id()); }));
     const QList<WId> stacking = stackingBottomToTop();
     QVERIFY(stacking.contains(other.id()));
     QVERIFY(stacking.indexOf(program.window()) > stacking.indexOf(other.id()));
@@ -399,7 +402,7 @@ void DesktopTest::realKeyboard() {
     QLineEdit* area = field == QLatin1String("SpinEdit1")
                           ? form.spinEditor()
                           : qobject_cast<QLineEdit*>(form.control(field));
-    QTRY_COMPARE(area->text(), text);
+    QVERIFY2(QTest::qWaitFor([&] { return area->text() == text; }), qPrintable(area->text()));
 }
 
 void DesktopTest::centredOnWholeDesktopOfTwoMonitors() {
@@ -415,7 +418,8 @@ void DesktopTest::centredOnWholeDesktopOfTwoMonitors() {
     };
     monitor("left", 0, "screen");
     monitor("right", half, "none");
-    QTRY_COMPARE(QGuiApplication::screens().size(), 2);
+    QVERIFY2(QTest::qWaitFor([] { return QGuiApplication::screens().size() == 2; }),
+             qPrintable(QString::number(QGuiApplication::screens().size())));
 
     RunningProgram program;
     QVERIFY(program.waitUntilFramed());
