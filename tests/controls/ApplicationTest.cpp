@@ -83,7 +83,12 @@ void ApplicationTest::contextMenuSpeaksTheDesktopLanguage() {
                               edit->mapToGlobal(edit->rect().center()));
     QApplication::sendEvent(edit, &request);
     QMenu* menu = nullptr;
-    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+    // qWaitFor, not QTRY_*: Qt 6.8's QTRY_ macros narrow their timeout in the
+    // caller's code, which -Wconversion rejects.
+    QVERIFY(QTest::qWaitFor([&menu] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu != nullptr;
+    }));
 
     QStringList texts;
     QList<QAction*> actions;

@@ -78,7 +78,12 @@ void ArrivalTest::pasteFromMenu(QLineEdit* target, const QString& text) {
                               target->mapToGlobal(target->rect().center()));
     QApplication::sendEvent(target, &request);
     QMenu* menu = nullptr;
-    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+    // qWaitFor, not QTRY_*: Qt 6.8's QTRY_ macros narrow their timeout in the
+    // caller's code, which -Wconversion rejects.
+    QVERIFY(QTest::qWaitFor([&menu] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu != nullptr;
+    }));
     const QList<QAction*> actions = menu->actions();
     const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
         return action->text().startsWith(QLatin1String("&Paste"));
