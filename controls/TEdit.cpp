@@ -115,7 +115,8 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 // Qt's own menu, its Paste taking the first line like the keys do. Qt names
-// the menu's actions only by their (translated) texts.
+// the menu's actions only by their (translated) texts: Qt 6.4 leaves their
+// object names empty.
 void TEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     const QString pasteText = QLineEdit::tr("&Paste");

@@ -1,0 +1,181 @@
+"""A text dragged out of another program and dropped onto the running window.
+
+The drag source is the tests' own small program (DragSource.cpp), a window
+showing "777"; the pointer is moved and pressed through the X server with
+xdotool, so the X drag-and-drop protocol runs between the two programs as it
+does on a desktop. The fields are read over AT-SPI. Run on a private X server
+and D-Bus session:
+
+    UMRECHNEN_PROGRAM=path/to/umrechnen UMRECHNEN_DRAG_SOURCE=path/to/drag_source \
+        scripts/with-display.sh dbus-run-session -- python3 drop_from_other_program.py
+"""
+
+import contextlib
+import os
+import queue
+import subprocess
+import threading
+import unittest
+
+import pyatspi
+
+from window_over_atspi import (  # noqa: F401 (setUpModule is run by unittest)
+    PATIENCE_SECONDS,
+    RunningWindow,
+    extents,
+    setUpModule,
+    text_of,
+    wait_for,
+    wait_for_value,
+)
+
+DRAG_SOURCE = os.environ["UMRECHNEN_DRAG_SOURCE"]
+DRAGGED = "777"
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True)
+
+
+def x_window_of(process):
+    found = subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)], capture_output=True, text=True
+    )
+    return found.stdout.split()[0] if found.returncode == 0 else None
+
+
+@contextlib.contextmanager
+def drag_source():
+    """The drag source program, running for the time of the with block."""
+    process = subprocess.Popen([DRAG_SOURCE], stdout=subprocess.PIPE, text=True)
+    try:
+        yield DragSource(process)
+    finally:
+        process.terminate()
+        process.wait(timeout=PATIENCE_SECONDS)
+        process.stdout.close()
+
+
+class DragSource:
+    """The running drag source, its window, and the lines it reports on its standard output."""
+
+    def __init__(self, process):
+        self.reports = queue.Queue()
+        threading.Thread(target=self._read_reports, args=(process.stdout,), daemon=True).start()
+        self.x_window = wait_for("the drag source's window", lambda: x_window_of(process))
+
+    def _read_reports(self, output):
+        for line in output:
+            self.reports.put(line.strip())
+
+    def expect(self, report):
+        try:
+            seen = self.reports.get(timeout=PATIENCE_SECONDS)
+        except queue.Empty:
+            raise AssertionError(f"the drag source never reported {report!r}") from None
+        if seen != report:
+            raise AssertionError(f"the drag source reported {seen!r}, wanted {report!r}")
+
+    def start_drag(self):
+        """Presses the left button on the source window and pulls until the drag starts."""
+        xdotool("mousemove", "--window", self.x_window, "80", "40", "mousedown", "1")
+        xdotool("mousemove", "--window", self.x_window, "110", "60")
+        self.expect("drag started")
+
+    def hover(self, program, point, offer):
+        """Moves the dragging pointer to point of the program's window until the
+        window there answers with offer ("copy" or "ignore")."""
+        x, y = point
+        # The window answers a position it is told of; moving by a pixel tells
+        # it again, should an answer be lost or still be the earlier one.
+        for step in range(PATIENCE_SECONDS * 10):
+            xdotool("mousemove", "--window", program.x_window, str(x + step % 2), str(y))
+            try:
+                if self.reports.get(timeout=0.1) == f"offered {offer}":
+                    return
+            except queue.Empty:
+                pass
+        raise AssertionError(f"the window never offered {offer!r} at {point}")
+
+    def release(self, result):
+        xdotool("mouseup", "1")
+        self.expect(f"dropped {result}")
+
+
+def in_window(program, accessible_point):
+    """An AT-SPI desktop point as a point of the program's X window."""
+    window_x, window_y, _, _ = extents(program.window)
+    x, y = accessible_point
+    return x - window_x, y - window_y
+
+
+def before_character(program, field, offset):
+    """Just right of the left edge of the field's character at offset, midway down:
+    a drop there goes in before that character."""
+    box = field.queryText().getCharacterExtents(offset, pyatspi.DESKTOP_COORDS)
+    return in_window(program, (box[0] + 1, box[1] + box[3] // 2))
+
+
+def centre(program, accessible):
+    x, y, width, height = extents(accessible)
+    return in_window(program, (x + width // 2, y + height // 2))
+
+
+def inserted(text, offset):
+    return text[:offset] + DRAGGED + text[offset:]
+
+
+class DropFromOtherProgramTest(unittest.TestCase):
+    def setUp(self):
+        # A test that fails in the middle of a drag leaves no button held
+        # for the next one (run last, once both programs are gone).
+        self.addCleanup(xdotool, "mouseup", "1")
+        # The source first, so that the program's window is the active one.
+        self.source = self.enterContext(drag_source())
+        self.program = self.enterContext(RunningWindow())
+        self.decimal = self.program.control(pyatspi.ROLE_TEXT, "Dezimal")
+        self.base_n = self.program.control(pyatspi.ROLE_TEXT, "Basis 16")
+        self.base = self.program.control(pyatspi.ROLE_SPIN_BUTTON, "Basis")
+        wait_for_value("focus on the decimal field", self.program.focused, [(pyatspi.ROLE_TEXT, "Dezimal")])
+
+    def fields(self):
+        return text_of(self.decimal), text_of(self.base_n), text_of(self.base)
+
+    def drop_into(self, field, offset):
+        self.source.start_drag()
+        self.source.hover(self.program, before_character(self.program, field, offset), "copy")
+        self.source.release("copy")
+
+    def test_dropped_onto_the_unfocused_base_n_field_goes_in_where_dropped_and_converts(self):
+        self.drop_into(self.base_n, 2)
+
+        # Read with Python's own int(), apart from the program's conversion.
+        base_n = inserted("5AB2", 2)
+        wait_for_value("the drop read as base 16", self.fields, (str(int(base_n, 16)), base_n, "16"))
+        wait_for_value("focus with the drop", self.program.focused, [(pyatspi.ROLE_TEXT, "Basis 16")])
+
+    def test_dropped_onto_the_unfocused_decimal_field_goes_in_where_dropped_and_converts(self):
+        # Away from the decimal field first, so the drop lands on an unfocused field.
+        xdotool("key", "Tab")
+        wait_for_value("focus on the base-N field", self.program.focused, [(pyatspi.ROLE_TEXT, "Basis 16")])
+
+        self.drop_into(self.decimal, 3)
+
+        decimal = inserted("23218", 3)
+        wait_for_value("the drop shown in base 16", self.fields, (decimal, f"{int(decimal):X}", "16"))
+        wait_for_value("focus with the drop", self.program.focused, [(pyatspi.ROLE_TEXT, "Dezimal")])
+
+    def test_the_base_field_refuses_the_drop(self):
+        self.source.start_drag()
+        # Over the base-N field first, which offers to take it: the base
+        # field's refusal below is then an answer of its own, not silence.
+        self.source.hover(self.program, centre(self.program, self.base_n), "copy")
+        self.source.hover(self.program, centre(self.program, self.base), "ignore")
+        self.source.release("ignore")
+
+        self.assertEqual(self.fields(), ("23218", "5AB2", "16"))
+        self.assertEqual(self.program.focused(), [(pyatspi.ROLE_TEXT, "Dezimal")])
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
