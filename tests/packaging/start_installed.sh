@@ -18,8 +18,14 @@ trap cleanup EXIT
 dpkg -x "$deb" "$root"
 
 fail() {
-    echo "FAIL: $*" >&2
+    echo "FAIL after ${SECONDS}s: $*" >&2
     exit 1
+}
+
+# What has been done, with the seconds since the start, to show where a run
+# that fails spent its time.
+step() {
+    echo "${SECONDS}s: $*"
 }
 
 # Polls `condition` (a command) every 0.1 s, at most `tries` times, and stops
@@ -49,6 +55,7 @@ managed() {
 
 "$root/usr/bin/umrechnen" &
 program=$!
+step "started the program, process $program"
 
 window=
 wait_for 100 find_window || fail "no visible window named Umrechnen appeared"
@@ -57,10 +64,12 @@ title=$(xprop -id "$window" _NET_WM_NAME)
 xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "the window is not viewable"
 echo "window $window: $(xwininfo -id "$window" | grep -E 'Width|Height' | tr -s ' \n' ' ')"
 wait_for 100 managed || fail "the window manager did not take the window into its client list"
+step "the window manager manages the window"
 
 # _NET_CLOSE_WINDOW is the request the frame's close button makes: the window
 # manager passes it on to the program as WM_DELETE_WINDOW.
 wmctrl -i -c "$window"
+step "asked the window manager to close the window"
 for _ in $(seq 100); do
     kill -0 "$program" 2>/dev/null || break
     sleep 0.1
