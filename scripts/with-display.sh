@@ -38,8 +38,7 @@ if [[ "${NO_WM:-0}" != 1 ]]; then
         sleep 0.05
     done
     if ((!ready)); then
-        echo "with-display.sh: the window manager did not become ready in 30 s" >&2
-        exit 1
+        echo "with-display.sh: the window manager did not become ready in 30 s; going on" >&2
     fi
 fi
 
