@@ -195,9 +195,8 @@ void TSpinEdit::mousePressEvent(QMouseEvent* event) {
         return;
     }
     event->accept();
-    if (!hasFocus()) {
-        setFocus(Qt::OtherFocusReason);
-    } else if (focusCameWithClick_) {
+    // Qt's click focus has already moved the focus in, before this press.
+    if (focusCameWithClick_) {
         selectAll();
     }
     PressButton(button);
@@ -211,7 +210,11 @@ void TSpinEdit::PressButton(QStyle::SubControl button) {
 }
 
 void TSpinEdit::RepeatStep() {
-    repeat_.setInterval(kRepeatIntervalMs);
+    // Only the first step changes the interval: setting it restarts the
+    // timer, which on every step would add each late delivery to the rhythm.
+    if (repeat_.interval() != kRepeatIntervalMs) {
+        repeat_.setInterval(kRepeatIntervalMs);
+    }
     if (pointerOnPressed_) {
         Step(pressed_);
     }

@@ -7,11 +7,13 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # BUILD_TESTING=ON: scripts/run.sh configures the same tree without the tests,
 # and a tree without them would pass here by running none.
 "$root/scripts/build.sh" "$root/build/release" -DBUILD_TESTING=ON -DUMRECHNEN_WERROR=ON
-ctest --test-dir "$root/build/release" --output-on-failure --no-tests=error --parallel "$(nproc)"
+# Every test sets its own TIMEOUT; --timeout bounds any that does not, so a
+# hang fails fast under the test's name.
+ctest --test-dir "$root/build/release" --output-on-failure --no-tests=error --parallel "$(nproc)" --timeout 300
 
 # The same suite again built with AddressSanitizer and UBSan (CMakePresets.json),
 # plus the fuzzers' bounded runs; any sanitizer report fails its test.
 cd "$root"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize --parallel "$(nproc)"
-ctest --preset sanitize --no-tests=error --parallel "$(nproc)"
+ctest --preset sanitize --no-tests=error --parallel "$(nproc)" --timeout 300

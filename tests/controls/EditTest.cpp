@@ -8,9 +8,26 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <memory>
+
+namespace {
+
+// The menu's Paste, known by the shortcut its text shows in any language.
+QAction* PasteIn(const QMenu& menu) {
+    const QString shortcut =
+        u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    const QList<QAction*> actions = menu.actions();
+    const auto paste = std::find_if(actions.begin(), actions.end(), [&](const QAction* action) {
+        return action->text().endsWith(shortcut);
+    });
+    return paste == actions.end() ? nullptr : *paste;
+}
+
+} // namespace
 
 class EditTest : public QObject {
     Q_OBJECT
@@ -33,9 +50,11 @@ private slots:
 
     void focusByKeyOrProgramSelectsTheWholeText_data();
     void focusByKeyOrProgramSelectsTheWholeText();
-    void leftClickPlacesTheCursorWithoutSelecting();
+    void focusByAClickSelectsUnlessLeft_data();
+    void focusByAClickSelectsUnlessLeft();
     void firstActivationSelectsTheWholeText();
     void laterActivationLeavesTheSelection();
+    void contextMenuPasteGoesInAtTheCursor();
 
 private:
     std::unique_ptr<TForm> form_;
@@ -192,10 +211,29 @@ void EditTest::focusByKeyOrProgramSelectsTheWholeText() {
     QCOMPARE(upper_->selectedText(), QStringLiteral("12345"));
 }
 
-void EditTest::leftClickPlacesTheCursorWithoutSelecting() {
-    ClickAt(upper_, QPoint(upper_->width() - 5, upper_->height() / 2));
+void EditTest::focusByAClickSelectsUnlessLeft_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("left click places the cursor") << Qt::LeftButton << "";
+    QTest::newRow("right click selects") << Qt::RightButton << "12345";
+    QTest::newRow("middle click selects") << Qt::MiddleButton << "12345";
+}
+
+// A right click also opens the field's context menu, which is closed again.
+void EditTest::focusByAClickSelectsUnlessLeft() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QString, selected);
+    ClickAt(upper_, QPoint(upper_->width() - 5, upper_->height() / 2), button);
+    if (button == Qt::RightButton) {
+        QMenu* menu = WaitForPopupMenu();
+        QVERIFY(menu != nullptr);
+        menu->close();
+    }
     QVERIFY(upper_->hasFocus());
-    QVERIFY(!upper_->hasSelectedText());
+    QEXPECT_FAIL("middle click selects",
+                 "QLineEdit places the cursor on a middle press, after the focus has selected",
+                 Continue);
+    QCOMPARE(upper_->selectedText(), selected);
 }
 
 void EditTest::firstActivationSelectsTheWholeText() {
@@ -210,6 +248,23 @@ void EditTest::laterActivationLeavesTheSelection() {
     QVERIFY(ShowActive(form_.get()));
     QVERIFY(first_->hasFocus());
     QCOMPARE(first_->selectedText(), QStringLiteral("234"));
+}
+
+// The field loses the focus to its menu while the menu is open; when the menu
+// gives it back, the field keeps its cursor, so Paste goes in there instead of
+// replacing the text.
+void EditTest::contextMenuPasteGoesInAtTheCursor() {
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+    first_->setCursorPosition(2);
+    ClickAt(first_, QPoint(first_->width() - 5, first_->height() / 2), Qt::RightButton);
+    QMenu* menu = WaitForPopupMenu();
+    QVERIFY(menu != nullptr);
+    QAction* paste = PasteIn(*menu);
+    QVERIFY(paste != nullptr);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+    QTRY_COMPARE(first_->text(), QStringLiteral("12x345"));
+    QVERIFY(QApplication::activePopupWidget() == nullptr);
+    QVERIFY(first_->hasFocus());
 }
 
 QTEST_MAIN(EditTest)

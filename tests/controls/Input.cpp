@@ -1,9 +1,13 @@
 #include "Input.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QTest>
 #include <QWindow>
 
 namespace {
+
+constexpr int kPopupWaitMs = 5000;
 
 QPoint InWindow(QWidget* widget, QPoint at) {
     return widget->mapTo(widget->window(), at);
@@ -15,21 +19,21 @@ QWindow* HandleOf(QWidget* widget) {
 
 } // namespace
 
-void PressAt(QWidget* widget, QPoint at) {
-    QTest::mousePress(HandleOf(widget), Qt::LeftButton, {}, InWindow(widget, at));
+void PressAt(QWidget* widget, QPoint at, Qt::MouseButton button) {
+    QTest::mousePress(HandleOf(widget), button, {}, InWindow(widget, at));
 }
 
 void MoveTo(QWidget* widget, QPoint at) {
     QTest::mouseMove(HandleOf(widget), InWindow(widget, at));
 }
 
-void ReleaseAt(QWidget* widget, QPoint at) {
-    QTest::mouseRelease(HandleOf(widget), Qt::LeftButton, {}, InWindow(widget, at));
+void ReleaseAt(QWidget* widget, QPoint at, Qt::MouseButton button) {
+    QTest::mouseRelease(HandleOf(widget), button, {}, InWindow(widget, at));
 }
 
-void ClickAt(QWidget* widget, QPoint at) {
-    PressAt(widget, at);
-    ReleaseAt(widget, at);
+void ClickAt(QWidget* widget, QPoint at, Qt::MouseButton button) {
+    PressAt(widget, at, button);
+    ReleaseAt(widget, at, button);
 }
 
 void TypeText(QWidget* widget, const QString& text) {
@@ -43,4 +47,11 @@ bool ShowActive(QWidget* window) {
     window->show();
     window->activateWindow();
     return QTest::qWaitForWindowActive(window);
+}
+
+QMenu* WaitForPopupMenu() {
+    const auto openMenu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    const bool opened = QTest::qWaitFor(
+        [&] { return openMenu() != nullptr && openMenu()->isVisible(); }, kPopupWaitMs);
+    return opened ? openMenu() : nullptr;
 }

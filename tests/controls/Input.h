@@ -7,13 +7,19 @@
 #include <QString>
 #include <QWidget>
 
-void PressAt(QWidget* widget, QPoint at);
+class QMenu;
+
+void PressAt(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 void MoveTo(QWidget* widget, QPoint at);
-void ReleaseAt(QWidget* widget, QPoint at);
-void ClickAt(QWidget* widget, QPoint at);
+void ReleaseAt(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+void ClickAt(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 
 // Types each character of `text` as one key press, any character at all.
 void TypeText(QWidget* widget, const QString& text);
 
 // Shows `window`, makes it the active window and waits until it is.
 bool ShowActive(QWidget* window);
+
+// The popup menu that is open, waiting up to five seconds for one to open;
+// nullptr when none does.
+QMenu* WaitForPopupMenu();

@@ -17,6 +17,7 @@
 #include <QStyleOptionSpinBox>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -41,6 +42,19 @@ QPoint OffTheButtons(TSpinEdit* spin) {
     return {spin->width() / 2, spin->height() + 30};
 }
 
+// A held button steps 400 ms after the press, then every 100 ms. A precise
+// timer is never early, so the lower bounds are tight; the upper ones leave
+// room for a loaded machine's late delivery, which moves single steps but
+// barely the mean spacing over ten of them.
+constexpr int kFirstStepMs = 400;
+constexpr int kEarlyMs = 2;
+constexpr int kFirstStepLateMs = 45;
+constexpr int kStepMs = 100;
+constexpr int kMeanStepLateMs = 10;
+constexpr int kStepsAfterTheFirst = 10;
+// Long enough for several steps of the held rhythm to be missed.
+constexpr int kQuietMs = 300;
+
 } // namespace
 
 class SpinEditTest : public QObject {
@@ -64,7 +78,7 @@ private slots:
     void releaseOffTheButtonAddsNoStep();
     void pressMovesTheFocusInWithTextSelected();
     void pressOnFocusedFieldKeepsTheSelectionAsItIs();
-    void heldButtonRepeatsAfterItsDelay();
+    void heldButtonStepsInItsRhythm();
     void repeatPausesOffTheButtonAndResumesItsRhythm();
 
     void typedCharactersAreFiltered_data();
@@ -253,29 +267,37 @@ void SpinEditTest::pressOnFocusedFieldKeepsTheSelectionAsItIs() {
     ReleaseAt(spin_, OffTheButtons(spin_));
 }
 
-// Lower bounds only: a precise timer never fires early, while a loaded
-// machine may deliver it late by any amount. The waits are QTest::qWaitFor,
-// not QTRY_*: from Qt 6.8 on, the QTRY_ macros narrow their std::chrono
-// timeout to int in the caller's code, which -Wconversion rejects.
-void SpinEditTest::heldButtonRepeatsAfterItsDelay() {
+// The steps' times are measured from the press: the first, and the mean
+// spacing of the ten after it.
+void SpinEditTest::heldButtonStepsInItsRhythm() {
     spin_->SetValue(2);
+    std::vector<double> stepsAtMs;
     QElapsedTimer held;
+    connect(spin_, &TSpinEdit::OnChange, this,
+            [&] { stepsAtMs.push_back(static_cast<double>(held.nsecsElapsed()) / 1e6); });
     held.start();
     PressAt(spin_, UpButton(spin_));
-    QCOMPARE(spin_->Value(), 2);
-    QVERIFY2(QTest::qWaitFor([&] { return spin_->Value() == 3; }, 10000),
-             qPrintable(QString::number(spin_->Value())));
-    QVERIFY2(held.elapsed() >= TSpinEdit::kRepeatDelayMs,
-             qPrintable(QString::number(held.elapsed())));
-    QVERIFY2(QTest::qWaitFor([&] { return spin_->Value() == 5; }, 10000),
-             qPrintable(QString::number(spin_->Value())));
-    QVERIFY(held.elapsed() >= TSpinEdit::kRepeatDelayMs + 2 * TSpinEdit::kRepeatIntervalMs);
-    const int beforeRelease = spin_->Value();
+    QVERIFY(stepsAtMs.empty());
+    // A spy's wait runs the event loop without the pauses of QTRY's polling,
+    // which would deliver each step up to 10 ms late.
+    QSignalSpy steps(spin_, &TSpinEdit::OnChange);
+    while (stepsAtMs.size() <= std::size_t{kStepsAfterTheFirst}) {
+        QVERIFY(steps.wait(10000));
+    }
     ReleaseAt(spin_, UpButton(spin_));
-    QVERIFY(spin_->Value() == beforeRelease + 1 || spin_->Value() == 16);
-    const int afterRelease = spin_->Value();
-    QTest::qWait(3 * TSpinEdit::kRepeatIntervalMs);
-    QCOMPARE(spin_->Value(), afterRelease);
+    const std::size_t withRelease = stepsAtMs.size();
+    QCOMPARE(spin_->Value(), 2 + static_cast<int>(withRelease));
+
+    const double first = stepsAtMs.front();
+    QVERIFY2(first >= kFirstStepMs - kEarlyMs && first <= kFirstStepMs + kFirstStepLateMs,
+             qPrintable(QStringLiteral("first step after %1 ms").arg(first)));
+    const double meanStep =
+        (stepsAtMs[std::size_t{kStepsAfterTheFirst}] - first) / kStepsAfterTheFirst;
+    QVERIFY2(meanStep >= kStepMs - kEarlyMs && meanStep <= kStepMs + kMeanStepLateMs,
+             qPrintable(QStringLiteral("steps every %1 ms").arg(meanStep)));
+
+    QTest::qWait(kQuietMs);
+    QCOMPARE(stepsAtMs.size(), withRelease);
 }
 
 // The pointer leaves the held button for longer than the first delay; coming
@@ -288,7 +310,7 @@ void SpinEditTest::repeatPausesOffTheButtonAndResumesItsRhythm() {
              qPrintable(QString::number(spin_->Value())));
     MoveTo(spin_, OffTheButtons(spin_));
     const int offValue = spin_->Value();
-    QTest::qWait(TSpinEdit::kRepeatDelayMs + 2 * TSpinEdit::kRepeatIntervalMs);
+    QTest::qWait(kFirstStepMs + 2 * kStepMs);
     QCOMPARE(spin_->Value(), offValue);
 
     QElapsedTimer back;
@@ -296,8 +318,7 @@ void SpinEditTest::repeatPausesOffTheButtonAndResumesItsRhythm() {
     MoveTo(spin_, UpButton(spin_));
     QVERIFY2(QTest::qWaitFor([&] { return spin_->Value() > offValue; }, 10000),
              qPrintable(QString::number(spin_->Value())));
-    QVERIFY2(back.elapsed() < TSpinEdit::kRepeatDelayMs - 10,
-             qPrintable(QString::number(back.elapsed())));
+    QVERIFY2(back.elapsed() < kFirstStepMs - 10, qPrintable(QString::number(back.elapsed())));
     MoveTo(spin_, OffTheButtons(spin_));
     const int finalValue = spin_->Value();
     ReleaseAt(spin_, OffTheButtons(spin_));
@@ -322,6 +343,9 @@ void SpinEditTest::typedCharactersAreFiltered_data() {
                                     << "1";
     QTest::newRow("blank refused") << " "
                                    << "1";
+    QTest::newRow("Arabic-Indic five refused") << QStringLiteral("\u0665") << "1";
+    QTest::newRow("Extended Arabic-Indic five refused") << QStringLiteral("\u06F5") << "1";
+    QTest::newRow("full-width five refused") << QStringLiteral("\uFF15") << "1";
     QTest::newRow("the locale's decimal separator")
         << QLocale().decimalPoint() << "1" + QLocale().decimalPoint();
     QTest::newRow("backspace is a control character") << "backspace"
@@ -364,6 +388,7 @@ void SpinEditTest::inputMethodCommitsAreFiltered_data() {
                             << "12";
     QTest::newRow("a letter among digits refuses all") << "1g"
                                                        << "";
+    QTest::newRow("full-width digits refused") << QStringLiteral("\uFF11\uFF12") << "";
 }
 
 void SpinEditTest::inputMethodCommitsAreFiltered() {

@@ -55,13 +55,51 @@ void TextRulesTest::bytesGiveTheirCharacters_data() {
     QTest::newRow("sharp s of the button") << QByteArray("Schlie\xDF"
                                                          "en")
                                            << QStringLiteral("Schließen");
-    QTest::newRow("euro sign") << QByteArray("\x80") << QStringLiteral("€");
-    QTest::newRow("S caron") << QByteArray("\x8A") << QStringLiteral("Š");
-    QTest::newRow("trade mark") << QByteArray("\x99") << QStringLiteral("™");
-    QTest::newRow("Y diaeresis, last of the high range")
-        << QByteArray("\x9F") << QStringLiteral("Ÿ");
-    QTest::newRow("undefined 0x81 as its control character")
-        << QByteArray("\x81") << QString(QChar(0x81));
+    // Windows-1252's bytes 0x80..0x9F as its code chart gives them; the five
+    // it leaves unassigned stand for their C1 controls.
+    struct HighByte {
+        unsigned char byte;
+        char16_t character;
+        const char* name;
+    };
+    constexpr HighByte kHighBytes[] = {
+        {0x80, 0x20AC, "euro sign"},
+        {0x81, 0x0081, "unassigned 0x81"},
+        {0x82, 0x201A, "single low-9 quotation mark"},
+        {0x83, 0x0192, "f with hook"},
+        {0x84, 0x201E, "double low-9 quotation mark"},
+        {0x85, 0x2026, "horizontal ellipsis"},
+        {0x86, 0x2020, "dagger"},
+        {0x87, 0x2021, "double dagger"},
+        {0x88, 0x02C6, "modifier circumflex"},
+        {0x89, 0x2030, "per mille sign"},
+        {0x8A, 0x0160, "S caron"},
+        {0x8B, 0x2039, "single left-pointing angle quotation mark"},
+        {0x8C, 0x0152, "ligature OE"},
+        {0x8D, 0x008D, "unassigned 0x8D"},
+        {0x8E, 0x017D, "Z caron"},
+        {0x8F, 0x008F, "unassigned 0x8F"},
+        {0x90, 0x0090, "unassigned 0x90"},
+        {0x91, 0x2018, "left single quotation mark"},
+        {0x92, 0x2019, "right single quotation mark"},
+        {0x93, 0x201C, "left double quotation mark"},
+        {0x94, 0x201D, "right double quotation mark"},
+        {0x95, 0x2022, "bullet"},
+        {0x96, 0x2013, "en dash"},
+        {0x97, 0x2014, "em dash"},
+        {0x98, 0x02DC, "small tilde"},
+        {0x99, 0x2122, "trade mark sign"},
+        {0x9A, 0x0161, "s caron"},
+        {0x9B, 0x203A, "single right-pointing angle quotation mark"},
+        {0x9C, 0x0153, "ligature oe"},
+        {0x9D, 0x009D, "unassigned 0x9D"},
+        {0x9E, 0x017E, "z caron"},
+        {0x9F, 0x0178, "Y diaeresis"},
+    };
+    for (const HighByte& high : kHighBytes) {
+        QTest::newRow(high.name) << QByteArray(1, static_cast<char>(high.byte))
+                                 << QString(QChar(high.character));
+    }
     QTest::newRow("no-break space, first of Latin-1") << QByteArray("\xA0") << QString(QChar(0xA0));
     QTest::newRow("y diaeresis, last byte") << QByteArray("\xFF") << QStringLiteral("ÿ");
 }
@@ -105,6 +143,10 @@ void TextRulesTest::typedLettersBecomeUpperCase_data() {
                                                      << "Ÿ";
     QTest::newRow("s caron") << "š"
                              << "Š";
+    QTest::newRow("z caron") << "ž"
+                             << "Ž";
+    QTest::newRow("ligature oe") << "œ"
+                                 << "Œ";
     QTest::newRow("sharp s has no single capital") << "ß"
                                                    << "ß";
     QTest::newRow("micro sign's capital is not in the code page") << "µ"

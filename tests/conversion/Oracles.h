@@ -49,6 +49,37 @@ inline std::string_view ExpectedDigitText(std::int32_t value, int base, TextBuff
     return text;
 }
 
+// The text IntToBase documents for `value` in any base, or nothing where it
+// fails: base 0, and a non-zero value in base 1 or -1. Bases 2..16 take
+// ExpectedDigitText; the others the documented repeated division, here in
+// 64-bit arithmetic, each remainder written as DigitChar documents it.
+inline std::optional<std::string> ExpectedDigitTextInAnyBase(std::int32_t value,
+                                                             std::int32_t base) {
+    if (base >= 2 && base <= 16) {
+        TextBuffer buffer;
+        return std::string(ExpectedDigitText(value, base, buffer));
+    }
+    if (base == 0 || ((base == 1 || base == -1) && value != 0)) {
+        return std::nullopt;
+    }
+    constexpr std::string_view positive = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    constexpr std::string_view negative = "ghijklmnopqrstuvwxyz";
+    std::string reversed;
+    std::int64_t rest = value;
+    do {
+        const std::int64_t digit = rest % base;
+        if (digit >= 0 && digit < std::ssize(positive)) {
+            reversed.push_back(positive[static_cast<std::size_t>(digit)]);
+        } else if (digit < 0 && -digit <= std::ssize(negative)) {
+            reversed.push_back(negative[static_cast<std::size_t>(-digit - 1)]);
+        } else {
+            reversed.push_back('?');
+        }
+        rest /= base;
+    } while (rest != 0);
+    return std::string(reversed.rbegin(), reversed.rend());
+}
+
 // DigitValue as documented: position in the upper-case alphabet, lower-case
 // hexadecimal letters as their upper-case twins, 'g'..'z' as -1..-20, else 0.
 inline std::int32_t DigitValueOf(char c) {

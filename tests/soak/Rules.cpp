@@ -1,6 +1,6 @@
 #include "Rules.h"
 
-#include "Conversion.h"
+#include "Oracles.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -35,8 +35,8 @@ char Windows1252Byte(char32_t character) {
     return high == kHighBytes.end() ? '?' : static_cast<char>(high->byte);
 }
 
-QString FromAscii(const std::string& text) {
-    return QString::fromLatin1(text);
+QString FromAscii(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // A character whose deletion takes its neighbours along in a text editor.
@@ -60,11 +60,7 @@ std::string Windows1252(const QString& text) {
 }
 
 std::int32_t BaseValue(const QString& baseText) {
-    try {
-        return conversion::DecimalToInt(Windows1252(baseText));
-    } catch (const conversion::ConversionError&) {
-        return kLowestBase;
-    }
+    return oracle::ReadDecimal(Windows1252(baseText)).value_or(kLowestBase);
 }
 
 bool IsInBaseRange(std::int32_t base) {
@@ -76,7 +72,8 @@ std::int32_t ClampedBase(std::int64_t base) {
 }
 
 QString DecimalWriting(std::int32_t value) {
-    return FromAscii(conversion::IntToDecimal(value));
+    oracle::TextBuffer buffer;
+    return FromAscii(oracle::ToCharsUpper(value, 10, buffer));
 }
 
 QString BaseCaption(std::int32_t base) {
@@ -84,16 +81,19 @@ QString BaseCaption(std::int32_t base) {
 }
 
 std::optional<QString> DigitsOfDecimal(const QString& decimalText, std::int32_t base) {
-    try {
-        return FromAscii(
-            conversion::IntToBase(conversion::DecimalToInt(Windows1252(decimalText)), base));
-    } catch (const conversion::ConversionFailure&) {
+    const std::optional<std::int32_t> value = oracle::ReadDecimal(Windows1252(decimalText));
+    if (!value) {
         return std::nullopt;
     }
+    const std::optional<std::string> digits = oracle::ExpectedDigitTextInAnyBase(*value, base);
+    if (!digits) {
+        return std::nullopt;
+    }
+    return FromAscii(*digits);
 }
 
 QString DecimalOfDigits(const QString& digitText, std::int32_t base) {
-    return DecimalWriting(conversion::BaseToInt(Windows1252(digitText), base));
+    return DecimalWriting(oracle::ReadDigits(Windows1252(digitText), base));
 }
 
 QString SteppedBase(const QString& baseText, int delta) {
