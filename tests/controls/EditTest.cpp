@@ -262,7 +262,8 @@ void EditTest::contextMenuPasteGoesInAtTheCursor() {
     QAction* paste = PasteIn(*menu);
     QVERIFY(paste != nullptr);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
-    QTRY_COMPARE(first_->text(), QStringLiteral("12x345"));
+    QVERIFY2(QTest::qWaitFor([this] { return first_->text() == QStringLiteral("12x345"); }),
+             qPrintable(first_->text()));
     QVERIFY(QApplication::activePopupWidget() == nullptr);
     QVERIFY(first_->hasFocus());
 }
