@@ -20,6 +20,10 @@ void TApplication::Initialize() {
     QApplication::setFont(DefaultFormFont());
 }
 
+void TApplication::SetDesktopEntry(const char* desktopEntryId) {
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopEntryId));
+}
+
 int TApplication::Run() {
     if (mainForm_ == nullptr) {
         return 0;
