@@ -217,7 +217,7 @@ void DesktopTest::programWindowFramedAndCentred() {
 void DesktopTest::programWindowStaysAbove() {
     RunningProgram program;
     QVERIFY(program.waitUntilFramed());
-    QVERIFY(listProperty(program.window(), "_NET_WM_STATE").contains("_NET_WM_STATE_ABOVE"));
+    QTRY_VERIFY(listProperty(program.window(), "_NET_WM_STATE").contains("_NET_WM_STATE_ABOVE"));
 
     // A window activated later still lies below it.
     OtherWindow other;
