@@ -33,8 +33,12 @@ fifo=$(mktemp -u)
 mkfifo "$fifo"
 Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$fifo" 2>/dev/null &
 xvfb=$!
-read -r display <"$fifo"
+read -r display <"$fifo" || true
 rm -f "$fifo"
+if [[ -z "$display" ]]; then
+    echo "with-display.sh: Xvfb did not start" >&2
+    exit 1
+fi
 wm=
 bus=
 cleanup() {
