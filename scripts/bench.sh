@@ -40,11 +40,13 @@ QT_QPA_PLATFORM=offscreen "$build/bench/keystroke/keystroke_bench" \
 
 # Every start-up runs as on a desktop: with a session bus and the
 # accessibility bus already up, so Qt's accessibility bridge really connects.
+# The bus and the services it starts talk on their standard output, so only
+# the command's own goes on, through descriptor 3.
 on_desktop() {
     "$root/scripts/with-display.sh" dbus-run-session -- bash -c '
         gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
             --method org.a11y.Bus.GetAddress >/dev/null
-        exec "$@"' on_desktop "$@"
+        exec "$@" >&3 3>&-' on_desktop "$@" 3>&1 >/dev/null
 }
 
 echo "start-up, ${RUNS:-21} interleaved runs..." >&2
