@@ -129,6 +129,8 @@ def main():
     if f'set_app_id("{app_id}")' not in log:
         sys.exit(f"FAIL: the Wayland app id is not {app_id}")
     if status != 0:
+        # Everything the program said but the protocol log, a sanitizer's report included.
+        print("\n".join(line for line in log.splitlines() if not line.startswith("[")))
         sys.exit(f"FAIL: the program ended with status {status} after the compositor closed it")
     print("native Wayland: shown, focused, 255 became FF, closed by the compositor with status 0")
 
