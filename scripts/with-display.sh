@@ -2,9 +2,10 @@
 # Runs a command on a private X server: with-display.sh COMMAND [ARGS...]
 # Starts Xvfb on a free display and a window manager on it, runs the command
 # with DISPLAY set, and stops both again however it ends.
-# WM chooses the window manager: openbox (the default), metacity, xfwm4 or
-# none; NO_WM=1 is the same as WM=none. xfwm4 reads its settings over D-Bus,
-# so it gets a private session bus of its own. SCREEN sets the screen size
+# WM chooses the window manager: openbox (the default), metacity, xfwm4,
+# mutter (GNOME's compositor as X11 window manager) or none; NO_WM=1 is the
+# same as WM=none. xfwm4 and mutter talk to D-Bus, so they get a private
+# session bus of their own. SCREEN sets the screen size
 # (default 1280x1024x24). Exits with the command's status, with 77 (skipped)
 # when the window manager is not installed, and with 1 when it does not take
 # the screen.
@@ -17,6 +18,7 @@ case $wm_name in
 openbox) wm_command=(openbox --sm-disable) ;;
 metacity) wm_command=(metacity --sm-disable --no-composite) ;;
 xfwm4) wm_command=(xfwm4 --compositor=off --sm-client-disable) wm_bus=1 ;;
+mutter) wm_command=(mutter --x11 --sm-disable) wm_bus=1 ;;
 none) wm_command=() ;;
 *)
     echo "with-display.sh: unknown window manager WM=$wm_name" >&2
