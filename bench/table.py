@@ -4,8 +4,9 @@
     table.py RESULTS_DIR
 
 RESULTS_DIR holds conversion.json (Google Benchmark, with repetitions),
-keystroke.txt, startup.txt, footprint.txt and callgrind.txt. Every row shows
-our figure, the reference's, their ratio and the goal for that ratio.
+keystroke.txt, startup.txt, startup-gnome.txt, footprint.txt and
+callgrind.txt. Every row shows our figure, the reference's, their ratio and
+the goal for that ratio; a row whose ratio is above its goal says MISSED.
 """
 
 import json
@@ -50,7 +51,7 @@ def keystroke_rows(path):
         yield (f"key: {title}, p99 us (vs {reference})", ours["p99_us"], bare["p99_us"], None)
 
 
-def startup_rows(path):
+def startup_rows(path, desktop=""):
     runs = {"program": [], "reference": []}
     for line in path.read_text().splitlines():
         words, values = fields(line)
@@ -60,16 +61,17 @@ def startup_rows(path):
     def median(who, key):
         return statistics.median(run[key] for run in runs[who])
 
-    yield (f"start-up to first paint, ms (median of {count})",
+    yield (f"start-up to first paint{desktop}, ms (median of {count})",
            median("program", "paint_ms"), median("reference", "paint_ms"), 1.05)
     # The same round's two starts share the machine's load of the moment, so
     # the median of their ratios drifts less than the ratio of the medians.
     paired = statistics.median(ours["paint_ms"] / theirs["paint_ms"]
                                for ours, theirs in zip(runs["program"], runs["reference"]))
-    yield ("start-up to first paint, median of the rounds' ratios", paired, 1.0, 1.05)
-    yield ("peak RSS 1 s after first paint, KiB", median("program", "hwm_kb"),
+    yield (f"start-up to first paint{desktop}, median of the rounds' ratios", paired, 1.0, 1.05)
+    yield (f"peak RSS 1 s after first paint{desktop}, KiB", median("program", "hwm_kb"),
            median("reference", "hwm_kb"), 1.05)
-    yield ("shared objects loaded", median("program", "libs"), median("reference", "libs"), None)
+    yield (f"shared objects loaded{desktop}", median("program", "libs"),
+           median("reference", "libs"), None)
 
 
 def pair_rows(path, titles):
@@ -91,15 +93,16 @@ def main():
         *conversion_rows(results / "conversion.json"),
         *keystroke_rows(results / "keystroke.txt"),
         *startup_rows(results / "startup.txt"),
+        *startup_rows(results / "startup-gnome.txt", " (GNOME)"),
         *pair_rows(results / "footprint.txt", {"binary": "binary size, bytes",
                                                     "stripped": "binary size stripped, bytes"}),
         *pair_rows(results / "callgrind.txt",
                    {"instructions": "start-up instructions to first paint (callgrind Ir)"}),
     ]
-    header = ("measure", "ours", "reference", "ratio", "goal")
+    header = ("measure", "ours", "reference", "ratio", "goal", "")
     lines = [header] + [
         (title, format_number(ours), format_number(reference), f"{ours / reference:.2f}",
-         f"<= {goal}" if goal else "")
+         f"<= {goal}" if goal else "", "MISSED" if goal and ours / reference > goal else "")
         for title, ours, reference, goal in rows
     ]
     widths = [max(len(line[column]) for line in lines) for column in range(len(header))]

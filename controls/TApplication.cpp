@@ -28,6 +28,10 @@ void TApplication::Initialize() {
     }
 }
 
+void TApplication::SetDesktopEntry(const char* desktopEntryId) {
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopEntryId));
+}
+
 int TApplication::Run() {
     if (mainForm_ == nullptr) {
         return 0;

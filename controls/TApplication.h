@@ -28,6 +28,11 @@ public:
 
     void Initialize();
 
+    // The id of the program's desktop entry (its file name without
+    // ".desktop"): the Wayland app id and the X11 startup hints, by which a
+    // task bar or dock finds the entry's name and icon.
+    void SetDesktopEntry(const char* desktopEntryId);
+
     template <class Form> void CreateForm(Form*& reference) {
         auto form = std::make_unique<Form>();
         reference = form.get();

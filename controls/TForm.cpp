@@ -93,16 +93,20 @@ void TForm::PlaceOnDesktop() {
 }
 
 // The frame margins are known only once the window manager has framed the
-// window; every geometry or state event until then asks again.
+// window; every geometry or state event asks again. While the frame is being
+// built the toolkit may report passing margins (mutter through XWayland moves
+// the frame round the window before it publishes the real ones), so the
+// client area follows each new set of margins. A size the user gives the
+// window keeps the margins as they are and so is never undone.
 void TForm::FitOuterSize() {
-    if (outerSizeFitted_ || windowHandle() == nullptr) {
+    if (windowHandle() == nullptr || isMaximized() || isFullScreen()) {
         return;
     }
     const QMargins frame = windowHandle()->frameMargins();
-    if (frame.isNull()) {
+    if (frame.isNull() || frame == fittedFrame_) {
         return;
     }
-    outerSizeFitted_ = true;
+    fittedFrame_ = frame;
     resize(outerSize_.shrunkBy(frame));
 }
 

@@ -3,7 +3,8 @@
 //
 // - Its size as set before the first show is the outer size, frame included:
 //   once the window manager has framed the window and its frame margins are
-//   known, the client area is made smaller by them.
+//   known, the client area is made smaller by them, and again whenever the
+//   margins change while the window is neither maximised nor full screen.
 // - Position poDesktopCenter places it, at its first show only, in the middle
 //   of the whole virtual desktop (each coordinate at least the desktop's own).
 // - FormStyle fsStayOnTop keeps it above windows that are not topmost.
@@ -64,7 +65,7 @@ private:
     TPosition position_ = poDesigned;
     bool everShown_ = false;
     QSize outerSize_;
-    bool outerSizeFitted_ = false;
+    QMargins fittedFrame_; // the frame margins the client area was last fitted to
     QScrollBar* horizontal_;
     QScrollBar* vertical_;
     QPoint scrolled_;

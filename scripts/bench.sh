@@ -3,7 +3,10 @@
 # figure of ours beside its reference, measured in the same run, and the ratio.
 # Takes a few minutes. RUNS sets the number of interleaved start-ups (default
 # 21); NO_WM=0 runs the start-ups under openbox instead of a bare X server.
-# The raw results stay in build/bench/results.
+# The start-ups run with a session bus and the accessibility bus, once plain
+# and once as on GNOME. The table marks each row that misses its goal; the
+# script still exits 0, as a loaded machine moves the figures. The raw results
+# stay in build/bench/results.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -35,9 +38,25 @@ echo "keystroke latency..." >&2
 QT_QPA_PLATFORM=offscreen "$build/bench/keystroke/keystroke_bench" \
     >"$results/keystroke.txt" 2>"$results/keystroke.log"
 
+# Every start-up runs as on a desktop: with a session bus and the
+# accessibility bus already up, so Qt's accessibility bridge really connects.
+# The bus and the services it starts talk on their standard output, so only
+# the command's own goes on, through descriptor 3.
+on_desktop() {
+    "$root/scripts/with-display.sh" dbus-run-session -- bash -c '
+        gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+            --method org.a11y.Bus.GetAddress >/dev/null
+        exec "$@" >&3 3>&-' on_desktop "$@" 3>&1 >/dev/null
+}
+
 echo "start-up, ${RUNS:-21} interleaved runs..." >&2
-"$root/scripts/with-display.sh" "$root/bench/startup/interleave.sh" "${RUNS:-21}" \
+on_desktop "$root/bench/startup/interleave.sh" "${RUNS:-21}" \
     "$observer" "$program" "$reference" >"$results/startup.txt" 2>"$results/startup.log"
+# On GNOME, Qt loads the GTK 3 platform theme (qt6-gtk-platformtheme, which
+# Debian's libqt6gui6 recommends) for the desktop's palette and settings.
+echo "start-up as on GNOME, ${RUNS:-21} interleaved runs..." >&2
+XDG_CURRENT_DESKTOP=GNOME on_desktop "$root/bench/startup/interleave.sh" "${RUNS:-21}" \
+    "$observer" "$program" "$reference" >"$results/startup-gnome.txt" 2>>"$results/startup.log"
 
 echo "binary size..." >&2
 stripped_size() {
@@ -51,7 +70,7 @@ stripped_size() {
 
 echo "start-up instructions (callgrind)..." >&2
 profile() {
-    "$root/scripts/with-display.sh" "$observer" --settle 0 --timeout 120000 \
+    on_desktop "$observer" --settle 0 --timeout 120000 \
         valgrind --tool=callgrind --callgrind-out-file="$results/callgrind.$1" "$2" \
         >/dev/null 2>>"$results/callgrind.log"
     callgrind_annotate --inclusive=yes "$results/callgrind.$1" >"$results/callgrind.$1.txt"

@@ -1,9 +1,34 @@
 #!/usr/bin/env bash
 # Runs a command on a private X server: with-display.sh COMMAND [ARGS...]
-# Starts Xvfb on a free display and, unless NO_WM=1, the openbox window manager,
-# runs the command with DISPLAY set, and stops both again however it ends.
-# SCREEN sets the screen size (default 1280x1024x24). Exits with the command's status.
+# Starts Xvfb on a free display and a window manager on it, runs the command
+# with DISPLAY set, and stops both again however it ends.
+# WM chooses the window manager: openbox (the default), metacity, xfwm4,
+# mutter (GNOME's compositor as X11 window manager) or none; NO_WM=1 is the
+# same as WM=none. xfwm4 and mutter talk to D-Bus, so they get a private
+# session bus of their own. SCREEN sets the screen size
+# (default 1280x1024x24). Exits with the command's status, with 77 (skipped)
+# when the window manager is not installed, and with 1 when it does not take
+# the screen.
 set -euo pipefail
+
+wm_name=${WM:-openbox}
+wm_bus=0
+[[ "${NO_WM:-0}" == 1 ]] && wm_name=none
+case $wm_name in
+openbox) wm_command=(openbox --sm-disable) ;;
+metacity) wm_command=(metacity --sm-disable --no-composite) ;;
+xfwm4) wm_command=(xfwm4 --compositor=off --sm-client-disable) wm_bus=1 ;;
+mutter) wm_command=(mutter --x11 --sm-disable) wm_bus=1 ;;
+none) wm_command=() ;;
+*)
+    echo "with-display.sh: unknown window manager WM=$wm_name" >&2
+    exit 2
+    ;;
+esac
+if ((${#wm_command[@]})) && ! command -v "${wm_command[0]}" >/dev/null; then
+    echo "SKIP: the window manager $wm_name is not installed" >&2
+    exit 77
+fi
 
 screen=${SCREEN:-1280x1024x24}
 fifo=$(mktemp -u)
@@ -12,33 +37,58 @@ mkfifo "$fifo"
 # a test runner's output pipe open.
 Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
 xvfb=$!
-read -r display <"$fifo"
+read -r display <"$fifo" || true
 rm -f "$fifo"
+if [[ -z "$display" ]]; then
+    echo "with-display.sh: Xvfb did not start" >&2
+    exit 1
+fi
 wm=
+bus=
 cleanup() {
     [[ -n "$wm" ]] && kill "$wm" 2>/dev/null
+    [[ -n "$bus" ]] && kill "$bus" 2>/dev/null
     kill "$xvfb" 2>/dev/null
     wait 2>/dev/null || true
 }
 trap cleanup EXIT
 export DISPLAY=":$display"
 
-if [[ "${NO_WM:-0}" != 1 ]]; then
-    openbox --sm-disable >/dev/null 2>&1 &
+if ((wm_bus)); then
+    fifo=$(mktemp -u)
+    mkfifo "$fifo"
+    dbus-daemon --session --nofork --print-address=3 3>"$fifo" >/dev/null 2>&1 &
+    bus=$!
+    read -r wm_bus_address <"$fifo"
+    rm -f "$fifo"
+fi
+if ((${#wm_command[@]})); then
+    if [[ -n "$bus" ]]; then
+        DBUS_SESSION_BUS_ADDRESS=$wm_bus_address "${wm_command[@]}" >/dev/null 2>&1 &
+    else
+        "${wm_command[@]}" >/dev/null 2>&1 &
+    fi
     wm=$!
     # The window manager is ready once its check window names itself and it
     # has listed what it supports (_NET_SUPPORTED, set after the check window):
     # a client that asks before then is told that activation is unsupported.
     ready=0
     for _ in $(seq 600); do
-        check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*') &&
+        if check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*') &&
             xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -qw "$check" &&
-            xprop -root _NET_SUPPORTED 2>/dev/null | grep -qw _NET_ACTIVE_WINDOW &&
-            { ready=1; break; }
+            xprop -root _NET_SUPPORTED 2>/dev/null | grep -qw _NET_ACTIVE_WINDOW; then
+            ready=1
+            break
+        fi
+        kill -0 "$wm" 2>/dev/null || break
         sleep 0.05
     done
+    if ! kill -0 "$wm" 2>/dev/null; then
+        echo "with-display.sh: the window manager $wm_name did not take the screen" >&2
+        exit 1
+    fi
     if ((!ready)); then
-        echo "with-display.sh: the window manager did not become ready in 30 s; going on" >&2
+        echo "with-display.sh: the window manager $wm_name did not become ready in 30 s; going on" >&2
     fi
 fi
 

@@ -9,12 +9,16 @@ the X server with xdotool. Run on a private X server and D-Bus session:
 """
 
 import os
+import pathlib
 import subprocess
-import time
+import sys
 import unittest
 import warnings
 
 import pyatspi
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "support"))
+import polling  # noqa: E402  (found through the line above)
 
 PROGRAM = os.environ["UMRECHNEN_PROGRAM"]
 HINT = "Ändern Sie rechts oder links die Werte"
@@ -28,15 +32,7 @@ def setUpModule():
 
 
 def wait_for(description, probe):
-    """Polls probe() until it returns something true, and returns that."""
-    deadline = time.monotonic() + PATIENCE_SECONDS
-    while True:
-        found = probe()
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out waiting for {description}")
-        time.sleep(0.05)
+    return polling.wait_for(description, probe, PATIENCE_SECONDS)
 
 
 def wait_for_value(description, read, expected):

@@ -9,6 +9,7 @@
 #include <QAbstractSpinBox>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -186,6 +187,7 @@ private slots:
     void programEnds();
     void taskBarNameFollowsFileName_data();
     void taskBarNameFollowsFileName();
+    void identityAgreesWithDesktopEntry();
     void firstActivationFocusesDecimal();
     void deactivationCorrectsNothing();
     void laterActivationKeepsSelection_data();
@@ -215,7 +217,9 @@ void DesktopTest::programWindowFramedAndCentred() {
 void DesktopTest::programWindowStaysAbove() {
     RunningProgram program;
     QVERIFY(program.waitUntilFramed());
-    QVERIFY(listProperty(program.window(), "_NET_WM_STATE").contains("_NET_WM_STATE_ABOVE"));
+    QVERIFY(QTest::qWaitFor([&program] {
+        return listProperty(program.window(), "_NET_WM_STATE").contains("_NET_WM_STATE_ABOVE");
+    }));
 
     // A window activated later still lies below it.
     OtherWindow other;
@@ -276,6 +280,33 @@ void DesktopTest::taskBarNameFollowsFileName() {
 
     QCOMPARE(quoted(xProperty(program.window(), "WM_CLASS"), 1), name);
     QCOMPARE(quoted(xProperty(program.window(), "_NET_WM_NAME"), 0), QStringLiteral("Umrechnen"));
+}
+
+// One name for the program everywhere a desktop looks it up: the desktop
+// entry's file name is the AppStream id and its launchable, and the entry's
+// StartupWMClass is the class of the running window.
+void DesktopTest::identityAgreesWithDesktopEntry() {
+    QFile entry(QStringLiteral(UMRECHNEN_DESKTOP_FILE));
+    QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString entryText = QString::fromUtf8(entry.readAll());
+    QFile metainfo(QStringLiteral(UMRECHNEN_METAINFO_FILE));
+    QVERIFY(metainfo.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString metainfoText = QString::fromUtf8(metainfo.readAll());
+    const QString id = QFileInfo(entry.fileName()).completeBaseName();
+    const auto captured = [](const QString& text, const QString& pattern) {
+        return QRegularExpression(pattern, QRegularExpression::MultilineOption)
+            .match(text)
+            .captured(1);
+    };
+
+    QCOMPARE(captured(metainfoText, QStringLiteral("<id>([^<]*)</id>")), id);
+    QCOMPARE(captured(metainfoText, QStringLiteral("<launchable type=\"desktop-id\">([^<]*)<")),
+             id + QStringLiteral(".desktop"));
+
+    RunningProgram program;
+    QVERIFY(program.window() != 0);
+    QCOMPARE(quoted(xProperty(program.window(), "WM_CLASS"), 1),
+             captured(entryText, QStringLiteral("^StartupWMClass=(.*)$")));
 }
 
 void DesktopTest::firstActivationFocusesDecimal() {

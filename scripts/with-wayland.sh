@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Runs a command inside a private headless Wayland session: with-wayland.sh COMMAND [ARGS...]
+# Starts a private D-Bus session bus and mutter as a headless Wayland
+# compositor on one virtual 1280x1024 monitor, with XWayland beside it, all
+# under a private XDG_RUNTIME_DIR, and runs the command with WAYLAND_DISPLAY,
+# DISPLAY and DBUS_SESSION_BUS_ADDRESS set; WAYLAND_ONLY=1 leaves DISPLAY
+# unset. Stops the compositor, XWayland and the bus again however it ends.
+# Exits with the command's status, or 77 (skipped) with the reason when the
+# compositor cannot run here.
+set -euo pipefail
+
+skip() {
+    echo "SKIP: $1" >&2
+    exit 77
+}
+command -v mutter >/dev/null || skip "mutter is not installed"
+command -v Xwayland >/dev/null || skip "Xwayland is not installed"
+
+session=$(mktemp -d)
+bus=
+compositor=
+compositor_children=
+cleanup() {
+    if [[ -n "$compositor" ]]; then
+        compositor_children=$(pgrep -P "$compositor" || true)
+        kill "$compositor" 2>/dev/null
+        wait "$compositor" 2>/dev/null || true
+        for child in $compositor_children; do
+            kill "$child" 2>/dev/null || true
+        done
+    fi
+    [[ -n "$bus" ]] && kill "$bus" 2>/dev/null
+    wait 2>/dev/null || true
+    rm -rf "$session"
+}
+trap cleanup EXIT
+
+mkdir -m 700 "$session/runtime" "$session/config" "$session/cache" "$session/data"
+export XDG_RUNTIME_DIR=$session/runtime XDG_CONFIG_HOME=$session/config
+export XDG_CACHE_HOME=$session/cache XDG_DATA_HOME=$session/data
+unset DISPLAY WAYLAND_DISPLAY
+
+mkfifo "$session/address"
+dbus-daemon --session --nofork --print-address=3 3>"$session/address" >/dev/null 2>&1 &
+bus=$!
+read -r DBUS_SESSION_BUS_ADDRESS <"$session/address"
+export DBUS_SESSION_BUS_ADDRESS
+
+x11_option=()
+[[ "${WAYLAND_ONLY:-0}" == 1 ]] && x11_option=(--no-x11)
+log=$session/mutter.log
+mutter --headless --wayland "${x11_option[@]}" --virtual-monitor 1280x1024 \
+    --wayland-display=wayland-test >"$log" 2>&1 &
+compositor=$!
+
+# Waits up to 30 s (a loaded machine with two cores) for probe to succeed,
+# and skips with mutter's last words when it ends or never gets there.
+wait_for() {
+    local what=$1
+    shift
+    for _ in $(seq 300); do
+        "$@" && return 0
+        kill -0 "$compositor" 2>/dev/null || skip "mutter ended before $what: $(tail -n 3 "$log")"
+        sleep 0.1
+    done
+    skip "mutter did not bring up $what within 30 s: $(tail -n 3 "$log")"
+}
+wait_for "its Wayland socket" test -S "$XDG_RUNTIME_DIR/wayland-test"
+export WAYLAND_DISPLAY=wayland-test
+if [[ "${WAYLAND_ONLY:-0}" != 1 ]]; then
+    x_display() { grep -o 'Using public X11 display :[0-9]*' "$log" | grep -o ':[0-9]*'; }
+    wait_for "XWayland" x_display >/dev/null
+    DISPLAY=$(x_display)
+    # XWayland lets in only clients that hold mutter's cookie.
+    XAUTHORITY=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name '.mutter-Xwaylandauth.*' | head -n 1)
+    export DISPLAY XAUTHORITY
+    # mutter names its check window on XWayland's root once it manages X windows.
+    wait_for "its X11 window manager" \
+        bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+fi
+
+status=0
+"$@" || status=$?
+exit "$status"
