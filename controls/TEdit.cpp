@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <limits>
+#include <utility>
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     // QLineEdit cuts every text at 32767 characters unless told otherwise.
@@ -54,9 +55,12 @@ void TEdit::TakeFocusForEdit() {
 
 void TEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (focusSelection_.SelectOnArrival(*event) && !focusForEdit_) {
+    const bool select = focusSelection_.SelectOnArrival(*event) && !focusForEdit_;
+    if (select) {
         selectAll();
     }
+    selectedByMiddlePress_ = select && event->reason() == Qt::MouseFocusReason &&
+                             QGuiApplication::mouseButtons().testFlag(Qt::MiddleButton);
 }
 
 void TEdit::focusOutEvent(QFocusEvent* event) {
@@ -101,10 +105,39 @@ void TEdit::inputMethodEvent(QInputMethodEvent* event) {
     QLineEdit::inputMethodEvent(event);
 }
 
-// The middle button pastes the X11 selection where the press put the cursor.
+// A middle press that brings the focus keeps the whole text selected, as
+// every focus but a left click's does: QLineEdit would move the cursor to the
+// pointer at once. The release decides where the cursor goes.
+void TEdit::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton && selectedByMiddlePress_) {
+        middlePressAt_ = event->position().toPoint();
+        event->accept();
+        return;
+    }
+    selectedByMiddlePress_ = false;
+    QLineEdit::mousePressEvent(event);
+}
+
+// The middle button pastes the X11 selection where the press was. After a
+// press that brought the focus, an empty or missing selection pastes nothing
+// and the text stays selected.
 void TEdit::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::MiddleButton && !isReadOnly() &&
-        QGuiApplication::clipboard()->supportsSelection()) {
+    const bool pressSelected = std::exchange(selectedByMiddlePress_, false);
+    if (event->button() != Qt::MiddleButton) {
+        QLineEdit::mouseReleaseEvent(event);
+        return;
+    }
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const bool pastes = !isReadOnly() && clipboard->supportsSelection() &&
+                        !clipboard->text(QClipboard::Selection).isEmpty();
+    if (pressSelected) {
+        if (!pastes) {
+            event->accept();
+            return;
+        }
+        setCursorPosition(cursorPositionAt(middlePressAt_));
+    }
+    if (pastes) {
         deselect();
         if (PastedFirstLineOfLines(QClipboard::Selection)) {
             event->accept();

@@ -53,6 +53,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -65,6 +66,8 @@ private:
     TCharCase charCase_ = ecNormal;
     FocusSelection focusSelection_;
     RealChange realChange_;
-    bool writing_ = false;      // SetText is writing: the change is the program's
-    bool focusForEdit_ = false; // the focus arrives for an edit: keep the cursor
+    bool writing_ = false;               // SetText is writing: the change is the program's
+    bool focusForEdit_ = false;          // the focus arrives for an edit: keep the cursor
+    bool selectedByMiddlePress_ = false; // a middle press brought the focus and selected
+    QPoint middlePressAt_;
 };

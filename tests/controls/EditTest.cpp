@@ -55,6 +55,8 @@ private slots:
     void firstActivationSelectsTheWholeText();
     void laterActivationLeavesTheSelection();
     void contextMenuPasteGoesInAtTheCursor();
+    void middleClickPastesTheSelectionWhereItPoints_data();
+    void middleClickPastesTheSelectionWhereItPoints();
 
 private:
     std::unique_ptr<TForm> form_;
@@ -230,9 +232,6 @@ void EditTest::focusByAClickSelectsUnlessLeft() {
         menu->close();
     }
     QVERIFY(upper_->hasFocus());
-    QEXPECT_FAIL("middle click selects",
-                 "QLineEdit places the cursor on a middle press, after the focus has selected",
-                 Continue);
     QCOMPARE(upper_->selectedText(), selected);
 }
 
@@ -269,4 +268,37 @@ void EditTest::contextMenuPasteGoesInAtTheCursor() {
 }
 
 QTEST_MAIN(EditTest)
+// On X11 the middle button pastes the selection at the pointer, also into a
+// field that it brings the focus to; with nothing to paste, that focus keeps
+// the whole text selected like every focus but a left click's.
+void EditTest::middleClickPastesTheSelectionWhereItPoints_data() {
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("one line at the start") << "ab"
+                                           << "ab12345"
+                                           << "";
+    QTest::newRow("first of two lines") << "ab\ncd"
+                                        << "ab12345"
+                                        << "";
+    QTest::newRow("nothing to paste") << ""
+                                      << "12345"
+                                      << "12345";
+}
+
+void EditTest::middleClickPastesTheSelectionWhereItPoints() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection()) {
+        QSKIP("this platform has no selection to paste");
+    }
+    QFETCH(QString, selection);
+    QFETCH(QString, text);
+    QFETCH(QString, selected);
+    clipboard->setText(selection, QClipboard::Selection);
+    ClickAt(last_, QPoint(2, last_->height() / 2), Qt::MiddleButton);
+    QVERIFY(last_->hasFocus());
+    QCOMPARE(last_->text(), text);
+    QCOMPARE(last_->selectedText(), selected);
+}
+
 #include "EditTest.moc"
