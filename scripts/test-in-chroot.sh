@@ -9,8 +9,8 @@
 #   scripts/test-in-chroot.sh bookworm|trixie [FOLDER]
 #
 # Needs: root, debootstrap (apt-get install debootstrap; it brings the Debian
-# archive keys), git, the Debian archive reachable over HTTP (MIRROR, default
-# http://deb.debian.org/debian; SECURITY_MIRROR for the security updates), and
+# archive keys), git, the Debian archive reachable over HTTP (MIRROR and
+# SECURITY_MIRROR; by default the ones this machine's own apt uses), and
 # about 4 GB of disk for the root. The root goes into a new folder under FOLDER
 # (default: the system's temporary folder) and is removed at the end, unless
 # KEEP_ROOT=1. Whatever happens, the mounts inside it are undone and the
@@ -21,8 +21,19 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 release=${1:-}
 parent=${2:-${TMPDIR:-/tmp}}
-mirror=${MIRROR:-http://deb.debian.org/debian}
-security_mirror=${SECURITY_MIRROR:-http://deb.debian.org/debian-security}
+# The archive this machine's apt already uses: the first source whose address
+# ends in /debian (or /debian-security), from either format of apt's sources.
+apt_source_ending_in() {
+    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources \
+        2>/dev/null | grep -v '^[[:space:]]*#' | grep -o "https\?://[^[:space:]]*/$1/\?\([[:space:]]\|$\)" |
+        head -n 1 | tr -d '[:space:]' | sed 's:/$::' || true
+}
+mirror=${MIRROR:-$(apt_source_ending_in debian)}
+security_mirror=${SECURITY_MIRROR:-$(apt_source_ending_in debian-security)}
+if [[ -z "$mirror" || -z "$security_mirror" ]]; then
+    echo "$0: set MIRROR and SECURITY_MIRROR: this machine's apt sources name no Debian archive" >&2
+    exit 2
+fi
 
 case $release in
 bookworm | trixie) ;;
