@@ -1,7 +1,7 @@
 // The text field: writes, change events, upper-casing and the selection that
 // comes with the focus.
 
-#include "Input.h"
+#include "Steps.h"
 #include "TEdit.h"
 #include "TForm.h"
 
@@ -104,35 +104,22 @@ void EditTest::writingAnotherTextRaisesOneChangeAtOnce() {
 }
 
 void EditTest::everyKindOfChangeRaisesOnChange_data() {
-    QTest::addColumn<QString>("action");
+    QTest::addColumn<Steps>("steps");
     QTest::addColumn<QString>("text");
-    QTest::newRow("typed") << "type 6"
-                           << "123456";
-    QTest::newRow("deleted backwards") << "backspace"
-                                       << "1234";
-    QTest::newRow("pasted") << "paste"
-                            << "12345x";
-    QTest::newRow("cut") << "cut all"
-                         << "";
+    QTest::newRow("typed") << Steps{Type("6")} << "123456";
+    QTest::newRow("deleted backwards") << Steps{Backspace()} << "1234";
+    QTest::newRow("pasted") << Steps{Ctrl('V')} << "12345x";
+    QTest::newRow("cut") << Steps{SelectAll(), Ctrl('X')} << "";
 }
 
 void EditTest::everyKindOfChangeRaisesOnChange() {
-    QFETCH(QString, action);
+    QFETCH(Steps, steps);
     QFETCH(QString, text);
     QApplication::clipboard()->setText(QStringLiteral("x"));
     first_->deselect();
     first_->end(false);
     QSignalSpy changes(first_, &TEdit::OnChange);
-    if (action == "type 6") {
-        QTest::keyClick(first_, Qt::Key_6);
-    } else if (action == "backspace") {
-        QTest::keyClick(first_, Qt::Key_Backspace);
-    } else if (action == "paste") {
-        QTest::keyClick(first_, Qt::Key_V, Qt::ControlModifier);
-    } else {
-        first_->selectAll();
-        QTest::keyClick(first_, Qt::Key_X, Qt::ControlModifier);
-    }
+    RunSteps(form_.get(), steps);
     QCOMPARE(first_->text(), text);
     QCOMPARE(changes.count(), 1);
 }
@@ -159,14 +146,13 @@ void EditTest::upperCaseFieldStoresTypedLettersInUpperCase_data() {
     QTest::addColumn<bool>("upperCase");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("hexadecimal letters") << true << "ab"
-                                         << "AB";
-    QTest::newRow("digits and letters") << true << "1f2e"
-                                        << "1F2E";
-    QTest::newRow("umlaut") << true << "ä"
-                            << "Ä";
-    QTest::newRow("a normal field keeps the case") << false << "ab"
-                                                   << "ab";
+    const auto row = [](const char* name, bool upperCase, const char* typed, const char* stored) {
+        QTest::newRow(name) << upperCase << QString::fromUtf8(typed) << QString::fromUtf8(stored);
+    };
+    row("hexadecimal letters", true, "ab", "AB");
+    row("digits and letters", true, "1f2e", "1F2E");
+    row("umlaut", true, "ä", "Ä");
+    row("a normal field keeps the case", false, "ab", "ab");
 }
 
 void EditTest::upperCaseFieldStoresTypedLettersInUpperCase() {
@@ -262,8 +248,8 @@ void EditTest::contextMenuPasteGoesInAtTheCursor() {
     QAction* paste = PasteIn(*menu);
     QVERIFY(paste != nullptr);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
-    QVERIFY2(QTest::qWaitFor([this] { return first_->text() == QStringLiteral("12x345"); }),
-             qPrintable(first_->text()));
+    QCOMPARE(WaitForValue([this] { return first_->text(); }, QStringLiteral("12x345")),
+             QStringLiteral("12x345"));
     QVERIFY(QApplication::activePopupWidget() == nullptr);
     QVERIFY(first_->hasFocus());
 }

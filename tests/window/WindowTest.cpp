@@ -15,12 +15,10 @@
 #include <algorithm>
 #include <memory>
 
-class WindowTest : public QObject {
+class WindowTest : public FormTestCase {
     Q_OBJECT
 
 private slots:
-    void init() { form_ = std::make_unique<FormDriver>(); }
-    void cleanup() { form_.reset(); }
 
     void firstState();
     void texts_data();
@@ -37,22 +35,19 @@ private slots:
     void resizedWindowKeepsPlaces();
     void closing_data();
     void closing();
-
-private:
-    std::unique_ptr<FormDriver> form_;
 };
 
 void WindowTest::firstState() {
-    QCOMPARE(form_->window()->windowTitle(), QStringLiteral("Umrechnen"));
-    QCOMPARE(form_->edit1()->text(), QStringLiteral("23218"));
-    QCOMPARE(form_->edit2()->text(), QStringLiteral("5AB2"));
-    QCOMPARE(form_->spinEditor()->text(), QStringLiteral("16"));
-    QCOMPARE(form_->label2()->text(), QStringLiteral("Basis 16"));
-    QVERIFY(form_->dollar()->isVisible());
-    QVERIFY(!form_->window()->windowIcon().isNull());
+    QCOMPARE(form_->Window()->windowTitle(), QStringLiteral("Umrechnen"));
+    QCOMPARE(form_->Edit1()->text(), QStringLiteral("23218"));
+    QCOMPARE(form_->Edit2()->text(), QStringLiteral("5AB2"));
+    QCOMPARE(form_->SpinEditor()->text(), QStringLiteral("16"));
+    QCOMPARE(form_->Label2()->text(), QStringLiteral("Basis 16"));
+    QVERIFY(form_->Dollar()->isVisible());
+    QVERIFY(!form_->Window()->windowIcon().isNull());
     // The first activation puts the focus into the decimal field, text selected.
-    QVERIFY2(form_->edit1()->hasFocus(), qPrintable(focusName()));
-    QCOMPARE(form_->edit1()->selectedText(), QStringLiteral("23218"));
+    QVERIFY2(form_->Edit1()->hasFocus(), qPrintable(FocusName()));
+    QCOMPARE(form_->Edit1()->selectedText(), QStringLiteral("23218"));
 }
 
 void WindowTest::texts_data() {
@@ -73,7 +68,7 @@ void WindowTest::texts_data() {
 void WindowTest::texts() {
     QFETCH(QString, control);
     QFETCH(QString, text);
-    QCOMPARE(form_->control(control)->property("text").toString(), text);
+    QCOMPARE(form_->Control(control)->property("text").toString(), text);
 }
 
 void WindowTest::controlPlaces_data() {
@@ -95,36 +90,36 @@ void WindowTest::controlPlaces_data() {
 void WindowTest::controlPlaces() {
     QFETCH(QString, control);
     QFETCH(QRect, geometry);
-    const QWidget* widget = form_->control(control);
+    const QWidget* widget = form_->Control(control);
 
-    QCOMPARE(widget->mapTo(form_->window(), QPoint(0, 0)), geometry.topLeft());
+    QCOMPARE(widget->mapTo(form_->Window(), QPoint(0, 0)), geometry.topLeft());
     if (!geometry.size().isNull())
         QCOMPARE(widget->size(), geometry.size());
 }
 
 void WindowTest::fontsAndColour() {
-    const QFont windowFont = form_->window()->font();
+    const QFont windowFont = form_->Window()->font();
     QCOMPARE(windowFont.family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(windowFont.pixelSize(), 11);
-    QCOMPARE(form_->edit1()->font().pixelSize(), 11);
-    QCOMPARE(form_->dollar()->font().family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(form_->dollar()->font().pixelSize(), 13);
+    QCOMPARE(form_->Edit1()->font().pixelSize(), 11);
+    QCOMPARE(form_->Dollar()->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(form_->Dollar()->font().pixelSize(), 13);
 
-    const QPalette palette = form_->window()->palette();
+    const QPalette palette = form_->Window()->palette();
     QCOMPARE(palette.color(QPalette::Window), palette.color(QPalette::Button));
 }
 
 void WindowTest::baseCaptionSizesToItsText() {
-    const QLabel* caption = form_->label2();
+    const QLabel* caption = form_->Label2();
     const int wideWidth = caption->width();
     QVERIFY(wideWidth >= caption->fontMetrics().horizontalAdvance(caption->text()));
 
-    form_->run({click("SpinEdit1"), selectAll(), type("8")});
+    form_->Run({Click("SpinEdit1"), SelectAll(), Type("8")});
 
     QCOMPARE(caption->text(), QStringLiteral("Basis 8"));
     QVERIFY(caption->width() >= caption->fontMetrics().horizontalAdvance(caption->text()));
     QVERIFY2(caption->width() < wideWidth, "the caption kept the width of Basis 16");
-    QCOMPARE(caption->mapTo(form_->window(), QPoint(0, 0)), QPoint(184, 40));
+    QCOMPARE(caption->mapTo(form_->Window(), QPoint(0, 0)), QPoint(184, 40));
 }
 
 void WindowTest::labelsNameTheirFields_data() {
@@ -142,7 +137,7 @@ void WindowTest::labelsNameTheirFields_data() {
 void WindowTest::labelsNameTheirFields() {
     QFETCH(QString, field);
     QFETCH(QString, name);
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form_->control(field));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form_->Control(field));
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), name);
 }
@@ -151,32 +146,32 @@ void WindowTest::focusOrder_data() {
     QTest::addColumn<Steps>("steps");
     QTest::addColumn<QStringList>("focusAfterEachKey");
 
-    const Steps onButton = {click("SpinEdit1"), tab()};
-    QTest::newRow("Tab cycle") << Steps{click("Edit1"), tab(), tab(), tab(), tab()}
+    const Steps onButton = {Click("SpinEdit1"), Tab()};
+    QTest::newRow("Tab cycle") << Steps{Click("Edit1"), Tab(), Tab(), Tab(), Tab()}
                                << QStringList{"Edit2", "SpinEdit1", "Button3", "Edit1"};
     QTest::newRow("Shift+Tab cycle")
-        << Steps{click("Edit1"), backtab(), backtab(), backtab(), backtab()}
+        << Steps{Click("Edit1"), Backtab(), Backtab(), Backtab(), Backtab()}
         << QStringList{"Button3", "SpinEdit1", "Edit2", "Edit1"};
     QTest::newRow("Left on close button")
-        << onButton + Steps{key(Qt::Key_Left)} << QStringList{"Button3", "SpinEdit1"};
+        << onButton + Steps{Key(Qt::Key_Left)} << QStringList{"Button3", "SpinEdit1"};
     QTest::newRow("Up on close button")
-        << onButton + Steps{key(Qt::Key_Up)} << QStringList{"Button3", "SpinEdit1"};
+        << onButton + Steps{Key(Qt::Key_Up)} << QStringList{"Button3", "SpinEdit1"};
     QTest::newRow("Right on close button")
-        << onButton + Steps{key(Qt::Key_Right)} << QStringList{"Button3", "Edit1"};
+        << onButton + Steps{Key(Qt::Key_Right)} << QStringList{"Button3", "Edit1"};
     QTest::newRow("Down on close button")
-        << onButton + Steps{key(Qt::Key_Down)} << QStringList{"Button3", "Edit1"};
+        << onButton + Steps{Key(Qt::Key_Down)} << QStringList{"Button3", "Edit1"};
 }
 
 void WindowTest::focusOrder() {
     QFETCH(Steps, steps);
     QFETCH(QStringList, focusAfterEachKey);
-    form_->run(steps.takeFirst()); // the click that places the focus
+    form_->Run(steps.takeFirst()); // the click that places the focus
 
     QCOMPARE(steps.size(), focusAfterEachKey.size());
     for (qsizetype i = 0; i < steps.size(); ++i) {
-        form_->run(steps[i]);
-        QVERIFY2(form_->control(focusAfterEachKey[i])->hasFocus(),
-                 qPrintable(QStringLiteral("after key %1 focus is on %2").arg(i).arg(focusName())));
+        form_->Run(steps[i]);
+        QVERIFY2(form_->Control(focusAfterEachKey[i])->hasFocus(),
+                 qPrintable(QStringLiteral("after key %1 focus is on %2").arg(i).arg(FocusName())));
     }
 }
 
@@ -197,10 +192,10 @@ void WindowTest::resizedWindowKeepsPlaces() {
     QFETCH(bool, horizontalBar);
     QFETCH(bool, verticalBar);
 
-    form_->window()->resize(size);
+    form_->Window()->resize(size);
     QTest::qWait(50);
 
-    const auto bars = form_->window()->findChildren<QScrollBar*>();
+    const auto bars = form_->Window()->findChildren<QScrollBar*>();
     const auto shown = [&bars](Qt::Orientation orientation) {
         return std::any_of(bars.begin(), bars.end(), [orientation](const QScrollBar* bar) {
             return bar->isVisible() && bar->orientation() == orientation;
@@ -208,21 +203,21 @@ void WindowTest::resizedWindowKeepsPlaces() {
     };
     QCOMPARE(shown(Qt::Horizontal), horizontalBar);
     QCOMPARE(shown(Qt::Vertical), verticalBar);
-    QCOMPARE(form_->edit2()->mapTo(form_->window(), QPoint(0, 0)), QPoint(184, 62));
-    QCOMPARE(form_->edit2()->size(), QSize(121, 21));
+    QCOMPARE(form_->Edit2()->mapTo(form_->Window(), QPoint(0, 0)), QPoint(184, 62));
+    QCOMPARE(form_->Edit2()->size(), QSize(121, 21));
 
     // The scrolled area is no stop of its own in the Tab cycle.
-    QVERIFY(form_->edit1()->hasFocus());
-    form_->run({tab(), tab(), tab(), tab()});
-    QVERIFY2(form_->edit1()->hasFocus(), qPrintable(focusName()));
+    QVERIFY(form_->Edit1()->hasFocus());
+    form_->Run({Tab(), Tab(), Tab(), Tab()});
+    QVERIFY2(form_->Edit1()->hasFocus(), qPrintable(FocusName()));
 }
 
 void WindowTest::closing_data() {
     QTest::addColumn<Steps>("steps");
 
-    QTest::newRow("click on the close button") << Steps{click("Button3")};
+    QTest::newRow("click on the close button") << Steps{Click("Button3")};
     QTest::newRow("Space on the close button")
-        << Steps{click("SpinEdit1"), tab(), key(Qt::Key_Space, QStringLiteral(" "))};
+        << Steps{Click("SpinEdit1"), Tab(), Key(Qt::Key_Space, QStringLiteral(" "))};
 }
 
 void WindowTest::closing() {
@@ -232,13 +227,13 @@ void WindowTest::closing() {
     watchdog.setSingleShot(true);
     connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
     watchdog.start(5000);
-    QTimer::singleShot(0, this, [this, steps] { form_->run(steps); });
+    QTimer::singleShot(0, this, [this, steps] { form_->Run(steps); });
 
     const int exitCode = QCoreApplication::exec();
 
     QVERIFY2(watchdog.isActive(), "the event loop ran on after the close");
     QCOMPARE(exitCode, 0);
-    QVERIFY(!form_->window() || !form_->window()->isVisible());
+    QVERIFY(!form_->Window() || !form_->Window()->isVisible());
 }
 
 QTEST_MAIN(WindowTest)
