@@ -4,6 +4,7 @@
 #include "Steps.h"
 #include "TEdit.h"
 #include "TForm.h"
+#include "Table.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -106,10 +107,10 @@ void EditTest::writingAnotherTextRaisesOneChangeAtOnce() {
 void EditTest::everyKindOfChangeRaisesOnChange_data() {
     QTest::addColumn<Steps>("steps");
     QTest::addColumn<QString>("text");
-    QTest::newRow("typed") << Steps{Type("6")} << "123456";
-    QTest::newRow("deleted backwards") << Steps{Backspace()} << "1234";
-    QTest::newRow("pasted") << Steps{Ctrl('V')} << "12345x";
-    QTest::newRow("cut") << Steps{SelectAll(), Ctrl('X')} << "";
+    Row("typed", Steps{Type("6")}, "123456");
+    Row("deleted backwards", Steps{Backspace()}, "1234");
+    Row("pasted", Steps{Ctrl('V')}, "12345x");
+    Row("cut", Steps{SelectAll(), Ctrl('X')}, "");
 }
 
 void EditTest::everyKindOfChangeRaisesOnChange() {
@@ -146,13 +147,10 @@ void EditTest::upperCaseFieldStoresTypedLettersInUpperCase_data() {
     QTest::addColumn<bool>("upperCase");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
-    const auto row = [](const char* name, bool upperCase, const char* typed, const char* stored) {
-        QTest::newRow(name) << upperCase << QString::fromUtf8(typed) << QString::fromUtf8(stored);
-    };
-    row("hexadecimal letters", true, "ab", "AB");
-    row("digits and letters", true, "1f2e", "1F2E");
-    row("umlaut", true, "ä", "Ä");
-    row("a normal field keeps the case", false, "ab", "ab");
+    Row("hexadecimal letters", true, "ab", "AB");
+    Row("digits and letters", true, "1f2e", "1F2E");
+    Row("umlaut", true, "ä", "Ä");
+    Row("a normal field keeps the case", false, "ab", "ab");
 }
 
 void EditTest::upperCaseFieldStoresTypedLettersInUpperCase() {
@@ -182,10 +180,10 @@ void EditTest::upperCaseFieldUpperCasesWhatAnInputMethodCommits() {
 
 void EditTest::focusByKeyOrProgramSelectsTheWholeText_data() {
     QTest::addColumn<int>("reason");
-    QTest::newRow("Tab") << int{Qt::TabFocusReason};
-    QTest::newRow("Shift+Tab") << int{Qt::BacktabFocusReason};
-    QTest::newRow("the program") << int{Qt::OtherFocusReason};
-    QTest::newRow("a shortcut") << int{Qt::ShortcutFocusReason};
+    Row("Tab", int{Qt::TabFocusReason});
+    Row("Shift+Tab", int{Qt::BacktabFocusReason});
+    Row("the program", int{Qt::OtherFocusReason});
+    Row("a shortcut", int{Qt::ShortcutFocusReason});
 }
 
 void EditTest::focusByKeyOrProgramSelectsTheWholeText() {
@@ -200,9 +198,9 @@ void EditTest::focusByKeyOrProgramSelectsTheWholeText() {
 void EditTest::focusByAClickSelectsUnlessLeft_data() {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<QString>("selected");
-    QTest::newRow("left click places the cursor") << Qt::LeftButton << "";
-    QTest::newRow("right click selects") << Qt::RightButton << "12345";
-    QTest::newRow("middle click selects") << Qt::MiddleButton << "12345";
+    Row("left click places the cursor", Qt::LeftButton, "");
+    Row("right click selects", Qt::RightButton, "12345");
+    Row("middle click selects", Qt::MiddleButton, "12345");
 }
 
 // A right click also opens the field's context menu, which is closed again.

@@ -7,6 +7,7 @@
 #include "TEdit.h"
 #include "TForm.h"
 #include "TSpinEdit.h"
+#include "Table.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -145,10 +146,10 @@ void SpinEditTest::typingOverASelectionTheSameTextIsNoChange() {
 void SpinEditTest::writesStoreTheNearestValueInRange_data() {
     QTest::addColumn<int>("written");
     QTest::addColumn<QString>("text");
-    QTest::newRow("inside") << 8 << "8";
-    QTest::newRow("above") << 20 << "16";
-    QTest::newRow("below") << 0 << "2";
-    QTest::newRow("negative") << -5 << "2";
+    Row("inside", 8, "8");
+    Row("above", 20, "16");
+    Row("below", 0, "2");
+    Row("negative", -5, "2");
 }
 
 void SpinEditTest::writesStoreTheNearestValueInRange() {
@@ -174,8 +175,8 @@ void SpinEditTest::stepsGoThroughAWrite_data() {
     for (const Way& way : ways) {
         const auto row = [&](const char* name, const char* before, const Step& step,
                              const char* after, int changes) {
-            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(way.name, name)))
-                << QString::fromLatin1(before) << step << QString::fromLatin1(after) << changes;
+            Row(qPrintable(QStringLiteral("%1: %2").arg(way.name, name)),
+                QString::fromLatin1(before), step, QString::fromLatin1(after), changes);
         };
         row("up inside", "5", way.up, "6", 1);
         row("down inside", "5", way.down, "4", 1);
@@ -202,9 +203,9 @@ void SpinEditTest::stepsGoThroughAWrite() {
 
 void SpinEditTest::keysAndWheelThatDoNotStep_data() {
     QTest::addColumn<Step>("step");
-    QTest::newRow("Page Up") << Key(Qt::Key_PageUp);
-    QTest::newRow("Page Down") << Key(Qt::Key_PageDown);
-    QTest::newRow("wheel") << Wheel(kSpin, 120);
+    Row("Page Up", Key(Qt::Key_PageUp));
+    Row("Page Down", Key(Qt::Key_PageDown));
+    Row("wheel", Wheel(kSpin, 120));
 }
 
 void SpinEditTest::keysAndWheelThatDoNotStep() {
@@ -338,25 +339,22 @@ void SpinEditTest::repeatPausesOffTheButtonAndResumesItsRhythm() {
 void SpinEditTest::typedCharactersAreFiltered_data() {
     QTest::addColumn<Step>("step");
     QTest::addColumn<QString>("after");
-    const auto row = [](const char* name, const Step& step, const QString& after) {
-        QTest::newRow(name) << step << after;
-    };
     // The field holds "1" with the cursor at its end.
-    row("digit", Type("5"), "15");
-    row("plus", Type("+"), "1+");
-    row("minus", Type("-"), "1-");
-    row("letter refused", Type("g"), "1");
-    row("hexadecimal letter refused", Type("a"), "1");
-    row("dollar refused", Type("$"), "1");
-    row("blank refused", Type(" "), "1");
-    row("Arabic-Indic five refused", Type(QStringLiteral("\u0665")), "1");
-    row("Extended Arabic-Indic five refused", Type(QStringLiteral("\u06F5")), "1");
-    row("full-width five refused", Type(QStringLiteral("\uFF15")), "1");
-    row("the locale's decimal separator", Type(QLocale().decimalPoint()),
+    Row("digit", Type("5"), "15");
+    Row("plus", Type("+"), "1+");
+    Row("minus", Type("-"), "1-");
+    Row("letter refused", Type("g"), "1");
+    Row("hexadecimal letter refused", Type("a"), "1");
+    Row("dollar refused", Type("$"), "1");
+    Row("blank refused", Type(" "), "1");
+    Row("Arabic-Indic five refused", Type(QStringLiteral("\u0665")), "1");
+    Row("Extended Arabic-Indic five refused", Type(QStringLiteral("\u06F5")), "1");
+    Row("full-width five refused", Type(QStringLiteral("\uFF15")), "1");
+    Row("the locale's decimal separator", Type(QLocale().decimalPoint()),
         "1" + QLocale().decimalPoint());
-    row("backspace is a control character", Backspace(), "");
-    row("delete edits as usual", Del(), "1");
-    row("Enter is refused", Enter(), "1");
+    Row("backspace is a control character", Backspace(), "");
+    Row("delete edits as usual", Del(), "1");
+    Row("Enter is refused", Enter(), "1");
 }
 
 void SpinEditTest::typedCharactersAreFiltered() {
@@ -379,11 +377,9 @@ void SpinEditTest::pastedTextIsNotFiltered() {
 void SpinEditTest::inputMethodCommitsAreFiltered_data() {
     QTest::addColumn<QString>("committed");
     QTest::addColumn<QString>("after");
-    QTest::newRow("digits") << "12"
-                            << "12";
-    QTest::newRow("a letter among digits refuses all") << "1g"
-                                                       << "";
-    QTest::newRow("full-width digits refused") << QStringLiteral("\uFF11\uFF12") << "";
+    Row("digits", "12", "12");
+    Row("a letter among digits refuses all", "1g", "");
+    Row("full-width digits refused", QStringLiteral("\uFF11\uFF12"), "");
 }
 
 void SpinEditTest::inputMethodCommitsAreFiltered() {
@@ -409,18 +405,12 @@ void SpinEditTest::leavingCorrectsAfterTheNewControlHoldsTheFocus() {
 void SpinEditTest::leavingCorrectsOnlyOutOfRangeValues_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("left");
-    QTest::newRow("above") << "20"
-                           << "16";
-    QTest::newRow("zero") << "0"
-                          << "2";
-    QTest::newRow("negative") << "-7"
-                              << "2";
-    QTest::newRow("in range with a leading zero stays") << "016"
-                                                        << "016";
-    QTest::newRow("empty reads as 2 and stays") << ""
-                                                << "";
-    QTest::newRow("sign alone reads as 2 and stays") << "-"
-                                                     << "-";
+    Row("above", "20", "16");
+    Row("zero", "0", "2");
+    Row("negative", "-7", "2");
+    Row("in range with a leading zero stays", "016", "016");
+    Row("empty reads as 2 and stays", "", "");
+    Row("sign alone reads as 2 and stays", "-", "-");
 }
 
 void SpinEditTest::leavingCorrectsOnlyOutOfRangeValues() {

@@ -4,6 +4,7 @@
 // of any length; and a text the program writes shows from its start.
 
 #include "FormDriver.h"
+#include "Table.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -93,54 +94,30 @@ void ArrivalTest::arrivingTextIsTheUsersEdit_data() {
 
     // Drops and assistive writes land in the field without the focus; pastes
     // go into the focused field with its whole text selected.
-    QTest::newRow("777 dropped onto base-N") << "Edit2" << Arrival::Drop << "777"
-                                             << "95102839"
-                                             << "5AB2777";
-    QTest::newRow("1 dropped onto decimal") << "Edit1" << Arrival::Drop << "1"
-                                            << "232181"
-                                            << "38AF5";
-    QTest::newRow("lines dropped onto base-N keep the first")
-        << "Edit2" << Arrival::Drop << "7\r\n8"
-        << "371495"
-        << "5AB27";
-    QTest::newRow("FF and LF pasted into base-N") << "Edit2" << Arrival::PasteKey << "FF\n"
-                                                  << "255"
-                                                  << "FF";
-    QTest::newRow("255 and LF pasted into decimal") << "Edit1" << Arrival::PasteKey << "255\n"
-                                                    << "255"
-                                                    << "FF";
-    QTest::newRow("inner line break pasted into decimal") << "Edit1" << Arrival::PasteKey << "25\n5"
-                                                          << "25"
-                                                          << "19";
-    QTest::newRow("CR LF pasted into base-N") << "Edit2" << Arrival::PasteKey << "ff\r\n"
-                                              << "255"
-                                              << "ff";
-    QTest::newRow("lines pasted from the menu into base-N")
-        << "Edit2" << Arrival::MenuPaste << "FF\nEE"
-        << "255"
-        << "FF";
-    QTest::newRow("one line pasted from the menu into decimal")
-        << "Edit1" << Arrival::MenuPaste << "-1"
-        << "-1"
-        << "g";
+    Row("777 dropped onto base-N", "Edit2", Arrival::Drop, "777", "95102839", "5AB2777");
+    Row("1 dropped onto decimal", "Edit1", Arrival::Drop, "1", "232181", "38AF5");
+    Row("lines dropped onto base-N keep the first", "Edit2", Arrival::Drop, "7\r\n8", "371495",
+        "5AB27");
+    Row("FF and LF pasted into base-N", "Edit2", Arrival::PasteKey, "FF\n", "255", "FF");
+    Row("255 and LF pasted into decimal", "Edit1", Arrival::PasteKey, "255\n", "255", "FF");
+    Row("inner line break pasted into decimal", "Edit1", Arrival::PasteKey, "25\n5", "25", "19");
+    Row("CR LF pasted into base-N", "Edit2", Arrival::PasteKey, "ff\r\n", "255", "ff");
+    Row("lines pasted from the menu into base-N", "Edit2", Arrival::MenuPaste, "FF\nEE", "255",
+        "FF");
+    Row("one line pasted from the menu into decimal", "Edit1", Arrival::MenuPaste, "-1", "-1", "g");
     const QString longNumber = QString(100000, u'0') + QStringLiteral("FF");
-    QTest::newRow("100000 zeros and FF pasted into base-N")
-        << "Edit2" << Arrival::PasteKey << longNumber << "255" << longNumber;
+    Row("100000 zeros and FF pasted into base-N", "Edit2", Arrival::PasteKey, longNumber, "255",
+        longNumber);
     // 40000 emoji are 80000 UTF-16 units: a cut at any odd length would end
     // in half a character.
     QString emoji;
     for (int i = 0; i < 40000; ++i) {
         emoji += QString::fromUcs4(U"\U0001F600", 1);
     }
-    QTest::newRow("40000 emoji pasted into decimal whole")
-        << "Edit1" << Arrival::PasteKey << emoji << emoji << "";
-    QTest::newRow("assistive text set on base-N") << "Edit2" << Arrival::AccessibleSetText << "FF"
-                                                  << "255"
-                                                  << "FF";
-    QTest::newRow("assistive text inserted into base-N")
-        << "Edit2" << Arrival::AccessibleInsertText << "1"
-        << "88754"
-        << "15AB2";
+    Row("40000 emoji pasted into decimal whole", "Edit1", Arrival::PasteKey, emoji, emoji, "");
+    Row("assistive text set on base-N", "Edit2", Arrival::AccessibleSetText, "FF", "255", "FF");
+    Row("assistive text inserted into base-N", "Edit2", Arrival::AccessibleInsertText, "1", "88754",
+        "15AB2");
 }
 
 void ArrivalTest::arrivingTextIsTheUsersEdit() {

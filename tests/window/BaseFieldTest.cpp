@@ -4,6 +4,7 @@
 
 #include "Expectations.h"
 #include "FormDriver.h"
+#include "Table.h"
 
 #include <QAbstractSpinBox>
 #include <QElapsedTimer>
@@ -65,8 +66,9 @@ qint64 BaseFieldTest::WaitForStep(int timeoutMs) {
     const QString before = BaseText();
     QElapsedTimer waited;
     waited.start();
-    while (BaseText() == before && waited.elapsed() < timeoutMs)
+    while (BaseText() == before && waited.elapsed() < timeoutMs) {
         QTest::qWait(5);
+    }
     return waited.elapsed();
 }
 
@@ -75,26 +77,26 @@ void BaseFieldTest::typedCharacters_data() {
     QTest::addColumn<QString>("text");
 
     const QString separator = QLocale::system().decimalPoint();
-    QTest::newRow("digits") << Steps{Type("12")} << "12";
-    QTest::newRow("signs") << Steps{Type("+-")} << "+-";
+    Row("digits", Steps{Type("12")}, "12");
+    Row("signs", Steps{Type("+-")}, "+-");
     const QString otherSeparator = separator == QLatin1String(",") ? "." : ",";
-    QTest::newRow("decimal separator") << Steps{Type("1" + separator)} << "1" + separator;
-    QTest::newRow("other separator refused") << Steps{Type("1" + otherSeparator)} << "1";
-    QTest::newRow("letter g refused") << Steps{Type("1g2")} << "12";
-    QTest::newRow("hexadecimal a refused") << Steps{Type("1a")} << "1";
-    QTest::newRow("capital F refused") << Steps{Type("F3")} << "3";
-    QTest::newRow("blank refused") << Steps{Type("1 2")} << "12";
-    QTest::newRow("hexadecimal prefixes refused") << Steps{Type("$x9")} << "9";
-    QTest::newRow("refused letter keeps the selection") << Steps{Type("g")} << "16";
-    QTest::newRow("Backspace") << Steps{Type("12"), Backspace()} << "1";
-    QTest::newRow("Home, Delete") << Steps{Type("12"), Key(Qt::Key_Home), Del()} << "2";
-    QTest::newRow("Left, then a digit") << Steps{Type("12"), Key(Qt::Key_Left), Type("3")} << "132";
-    QTest::newRow("Home, End, then a digit")
-        << Steps{Type("12"), Key(Qt::Key_Home), Key(Qt::Key_End), Type("3")} << "123";
-    QTest::newRow("Enter refused, no correction")
-        << Steps{Type("20"), Key(Qt::Key_Return, QStringLiteral("\r"))} << "20";
-    QTest::newRow("pasted g taken") << Steps{Paste("g")} << "g";
-    QTest::newRow("pasted text not filtered") << Steps{Paste("$a 1")} << "$a 1";
+    Row("decimal separator", Steps{Type("1" + separator)}, "1" + separator);
+    Row("other separator refused", Steps{Type("1" + otherSeparator)}, "1");
+    Row("letter g refused", Steps{Type("1g2")}, "12");
+    Row("hexadecimal a refused", Steps{Type("1a")}, "1");
+    Row("capital F refused", Steps{Type("F3")}, "3");
+    Row("blank refused", Steps{Type("1 2")}, "12");
+    Row("hexadecimal prefixes refused", Steps{Type("$x9")}, "9");
+    Row("refused letter keeps the selection", Steps{Type("g")}, "16");
+    Row("Backspace", Steps{Type("12"), Backspace()}, "1");
+    Row("Home, Delete", Steps{Type("12"), Key(Qt::Key_Home), Del()}, "2");
+    Row("Left, then a digit", Steps{Type("12"), Key(Qt::Key_Left), Type("3")}, "132");
+    Row("Home, End, then a digit",
+        Steps{Type("12"), Key(Qt::Key_Home), Key(Qt::Key_End), Type("3")}, "123");
+    Row("Enter refused, no correction",
+        Steps{Type("20"), Key(Qt::Key_Return, QStringLiteral("\r"))}, "20");
+    Row("pasted g taken", Steps{Paste("g")}, "g");
+    Row("pasted text not filtered", Steps{Paste("$a 1")}, "$a 1");
 }
 
 void BaseFieldTest::typedCharacters() {
@@ -114,30 +116,18 @@ void BaseFieldTest::valueReadByDecimalRule_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("plain") << "8"
-                           << "Basis 8";
-    QTest::newRow("leading zeros") << "0010"
-                                   << "Basis 10";
-    QTest::newRow("plus sign") << "+12"
-                               << "Basis 12";
-    QTest::newRow("leading blank") << " 9"
-                                   << "Basis 9";
-    QTest::newRow("hexadecimal $") << "$A"
-                                   << "Basis 10";
-    QTest::newRow("hexadecimal 0x") << "0x10"
-                                    << "Basis 16";
-    QTest::newRow("minus zero") << "-0"
-                                << "Basis 0";
-    QTest::newRow("above 16") << "17"
-                              << "Basis 17";
-    QTest::newRow("trailing blank breaks the rule") << "9 "
-                                                    << "Basis 2";
-    QTest::newRow("sign alone breaks the rule") << "-"
-                                                << "Basis 2";
-    QTest::newRow("out of range breaks the rule") << "2147483648"
-                                                  << "Basis 2";
-    QTest::newRow("decimal fraction breaks the rule") << "8.5"
-                                                      << "Basis 2";
+    Row("plain", "8", "Basis 8");
+    Row("leading zeros", "0010", "Basis 10");
+    Row("plus sign", "+12", "Basis 12");
+    Row("leading blank", " 9", "Basis 9");
+    Row("hexadecimal $", "$A", "Basis 10");
+    Row("hexadecimal 0x", "0x10", "Basis 16");
+    Row("minus zero", "-0", "Basis 0");
+    Row("above 16", "17", "Basis 17");
+    Row("trailing blank breaks the rule", "9 ", "Basis 2");
+    Row("sign alone breaks the rule", "-", "Basis 2");
+    Row("out of range breaks the rule", "2147483648", "Basis 2");
+    Row("decimal fraction breaks the rule", "8.5", "Basis 2");
 }
 
 void BaseFieldTest::valueReadByDecimalRule() {
@@ -158,48 +148,32 @@ void BaseFieldTest::stepping_data() {
     QTest::addColumn<int>("changes");
 
     const Steps typed12 = {Click("SpinEdit1"), SelectAll(), Type("12")};
-    QTest::newRow("up button") << typed12 << SpinUpButton() << "13"
-                               << "Basis 13" << 1;
-    QTest::newRow("down button") << typed12 << SpinDownButton() << "11"
-                                 << "Basis 11" << 1;
-    QTest::newRow("Up key") << typed12 << Key(Qt::Key_Up) << "13"
-                            << "Basis 13" << 1;
-    QTest::newRow("Down key") << typed12 << Key(Qt::Key_Down) << "11"
-                              << "Basis 11" << 1;
-    QTest::newRow("up button at 16") << Steps{} << SpinUpButton() << "16"
-                                     << "Basis 16" << 0;
-    QTest::newRow("Up key at 16") << Steps{Click("SpinEdit1")} << Key(Qt::Key_Up) << "16"
-                                  << "Basis 16" << 0;
-    QTest::newRow("down button at 2")
-        << Steps{Click("SpinEdit1"), SelectAll(), Type("2")} << SpinDownButton() << "2"
-        << "Basis 2" << 0;
-    QTest::newRow("Down key at 2")
-        << Steps{Click("SpinEdit1"), SelectAll(), Type("2")} << Key(Qt::Key_Down) << "2"
-        << "Basis 2" << 0;
-    QTest::newRow("016 up button rewritten as 16")
-        << Steps{Click("SpinEdit1"), SelectAll(), Type("016")} << SpinUpButton() << "16"
-        << "Basis 16" << 1;
-    QTest::newRow("+16 Up key rewritten as 16")
-        << Steps{Click("SpinEdit1"), SelectAll(), Type("+16")} << Key(Qt::Key_Up) << "16"
-        << "Basis 16" << 1;
-    QTest::newRow("99 Up key clamped to 16")
-        << Steps{Click("SpinEdit1"), SelectAll(), Type("99")} << Key(Qt::Key_Up) << "16"
-        << "Basis 16" << 1;
-    QTest::newRow("20 down button clamped to 16")
-        << Steps{Click("SpinEdit1"), SelectAll(), Type("20")} << SpinDownButton() << "16"
-        << "Basis 16" << 1;
-    QTest::newRow("0 Down key clamped to 2")
-        << Steps{Click("SpinEdit1"), SelectAll(), Type("0")} << Key(Qt::Key_Down) << "2"
-        << "Basis 2" << 1;
-    QTest::newRow("-5 up button clamped to 2")
-        << Steps{Click("SpinEdit1"), SelectAll(), Type("-5")} << SpinUpButton() << "2"
-        << "Basis 2" << 1;
-    QTest::newRow("empty reads as 2, Up key gives 3")
-        << Steps{Click("SpinEdit1"), SelectAll(), Backspace()} << Key(Qt::Key_Up) << "3"
-        << "Basis 3" << 1;
-    QTest::newRow("pasted g reads as 2, up button gives 3")
-        << Steps{Click("SpinEdit1"), SelectAll(), Paste("g")} << SpinUpButton() << "3"
-        << "Basis 3" << 1;
+    Row("up button", typed12, SpinUpButton(), "13", "Basis 13", 1);
+    Row("down button", typed12, SpinDownButton(), "11", "Basis 11", 1);
+    Row("Up key", typed12, Key(Qt::Key_Up), "13", "Basis 13", 1);
+    Row("Down key", typed12, Key(Qt::Key_Down), "11", "Basis 11", 1);
+    Row("up button at 16", Steps{}, SpinUpButton(), "16", "Basis 16", 0);
+    Row("Up key at 16", Steps{Click("SpinEdit1")}, Key(Qt::Key_Up), "16", "Basis 16", 0);
+    Row("down button at 2", Steps{Click("SpinEdit1"), SelectAll(), Type("2")}, SpinDownButton(),
+        "2", "Basis 2", 0);
+    Row("Down key at 2", Steps{Click("SpinEdit1"), SelectAll(), Type("2")}, Key(Qt::Key_Down), "2",
+        "Basis 2", 0);
+    Row("016 up button rewritten as 16", Steps{Click("SpinEdit1"), SelectAll(), Type("016")},
+        SpinUpButton(), "16", "Basis 16", 1);
+    Row("+16 Up key rewritten as 16", Steps{Click("SpinEdit1"), SelectAll(), Type("+16")},
+        Key(Qt::Key_Up), "16", "Basis 16", 1);
+    Row("99 Up key clamped to 16", Steps{Click("SpinEdit1"), SelectAll(), Type("99")},
+        Key(Qt::Key_Up), "16", "Basis 16", 1);
+    Row("20 down button clamped to 16", Steps{Click("SpinEdit1"), SelectAll(), Type("20")},
+        SpinDownButton(), "16", "Basis 16", 1);
+    Row("0 Down key clamped to 2", Steps{Click("SpinEdit1"), SelectAll(), Type("0")},
+        Key(Qt::Key_Down), "2", "Basis 2", 1);
+    Row("-5 up button clamped to 2", Steps{Click("SpinEdit1"), SelectAll(), Type("-5")},
+        SpinUpButton(), "2", "Basis 2", 1);
+    Row("empty reads as 2, Up key gives 3", Steps{Click("SpinEdit1"), SelectAll(), Backspace()},
+        Key(Qt::Key_Up), "3", "Basis 3", 1);
+    Row("pasted g reads as 2, up button gives 3",
+        Steps{Click("SpinEdit1"), SelectAll(), Paste("g")}, SpinUpButton(), "3", "Basis 3", 1);
 }
 
 void BaseFieldTest::stepping() {
@@ -223,8 +197,8 @@ void BaseFieldTest::buttonPressMovesFocusIn_data() {
     QTest::addColumn<int>("direction");
     QTest::addColumn<QString>("afterRelease");
 
-    QTest::newRow("down button from decimal") << "Edit1" << -1 << "15";
-    QTest::newRow("up button from base-N") << "Edit2" << +1 << "16";
+    Row("down button from decimal", "Edit1", -1, "15");
+    Row("up button from base-N", "Edit2", +1, "16");
 }
 
 void BaseFieldTest::buttonPressMovesFocusIn() {
@@ -246,8 +220,8 @@ void BaseFieldTest::buttonPressMovesFocusIn() {
 void BaseFieldTest::releaseOffButtonAddsNoStep_data() {
     QTest::addColumn<bool>("onOtherButton");
 
-    QTest::newRow("released over the base-N field") << false;
-    QTest::newRow("released over the other button") << true;
+    Row("released over the base-N field", false);
+    Row("released over the other button", true);
 }
 
 void BaseFieldTest::releaseOffButtonAddsNoStep() {

@@ -6,6 +6,7 @@
 
 #include "Expectations.h"
 #include "FormDriver.h"
+#include "Table.h"
 
 #include <QAbstractSpinBox>
 #include <QClipboard>
@@ -31,8 +32,9 @@ using expected::kOuterSize;
 QString RunTool(const QString& program, const QStringList& arguments) {
     QProcess tool;
     tool.start(program, arguments);
-    if (!tool.waitForFinished(kToolTimeoutMs))
+    if (!tool.waitForFinished(kToolTimeoutMs)) {
         qFatal("%s did not finish", qPrintable(program));
+    }
     return QString::fromLocal8Bit(tool.readAllStandardOutput());
 }
 
@@ -66,8 +68,9 @@ QRect ClientRect(WId window) {
 // The window with the frame the window manager put round it.
 QRect OuterRect(WId window) {
     const QStringList extents = ListProperty(window, "_NET_FRAME_EXTENTS");
-    if (extents.size() != 4)
+    if (extents.size() != 4) {
         return {};
+    }
     return ClientRect(window).adjusted(-extents[0].toInt(), -extents[2].toInt(), extents[1].toInt(),
                                        extents[3].toInt());
 }
@@ -90,8 +93,9 @@ QList<WId> StackingBottomToTop() {
     const QString line = RunTool("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
     QList<WId> windows;
     const QRegularExpression id(QStringLiteral("0x[0-9a-fA-F]+"));
-    for (const auto& match : id.globalMatch(line))
+    for (const auto& match : id.globalMatch(line)) {
         windows.append(match.captured().toULongLong(nullptr, 16));
+    }
     return windows;
 }
 
@@ -101,8 +105,9 @@ QString Quoted(const QString& value, int index) {
     auto matches = pattern.globalMatch(value);
     for (int i = 0; matches.hasNext(); ++i) {
         const auto match = matches.next();
-        if (i == index)
+        if (i == index) {
             return match.captured(1);
+        }
     }
     return {};
 }
@@ -229,9 +234,9 @@ void DesktopTest::programEnds_data() {
     QTest::addColumn<QStringList>("arguments");
 
     // %1 stands for the window id.
-    QTest::newRow("close through the frame") << "wmctrl" << QStringList{"-i", "-c", "%1"};
-    QTest::newRow("close button clicked")
-        << "xdotool" << QStringList{"mousemove", "--window", "%1", "221", "20", "click", "1"};
+    Row("close through the frame", "wmctrl", QStringList{"-i", "-c", "%1"});
+    Row("close button clicked", "xdotool",
+        QStringList{"mousemove", "--window", "%1", "221", "20", "click", "1"});
 }
 
 void DesktopTest::programEnds() {
@@ -252,12 +257,9 @@ void DesktopTest::taskBarNameFollowsFileName_data() {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("plain") << "umrechnen"
-                           << "umrechnen";
-    QTest::newRow("cut at the first dot, rest lower case") << "UMRECHNEN.Test.bin"
-                                                           << "Umrechnen";
-    QTest::newRow("first letter kept as it is") << "taschenRechner"
-                                                << "taschenrechner";
+    Row("plain", "umrechnen", "umrechnen");
+    Row("cut at the first dot, rest lower case", "UMRECHNEN.Test.bin", "Umrechnen");
+    Row("first letter kept as it is", "taschenRechner", "taschenrechner");
 }
 
 void DesktopTest::taskBarNameFollowsFileName() {
@@ -333,12 +335,12 @@ void DesktopTest::laterActivationKeepsSelection_data() {
     QTest::addColumn<Steps>("steps");
     QTest::addColumn<QString>("focused");
 
-    QTest::newRow("decimal reached by Shift+Tab") << Steps{Click("Edit2"), Backtab()} << "Edit1";
-    QTest::newRow("decimal clicked") << Steps{Click("Edit1")} << "Edit1";
-    QTest::newRow("base-N partly selected")
-        << Steps{Click("Edit2"), Key(Qt::Key_Home), Key(Qt::Key_Right, {}, Qt::ShiftModifier)}
-        << "Edit2";
-    QTest::newRow("base reached by Tab") << Steps{Click("Edit2"), Tab()} << "SpinEdit1";
+    Row("decimal reached by Shift+Tab", Steps{Click("Edit2"), Backtab()}, "Edit1");
+    Row("decimal clicked", Steps{Click("Edit1")}, "Edit1");
+    Row("base-N partly selected",
+        Steps{Click("Edit2"), Key(Qt::Key_Home), Key(Qt::Key_Right, {}, Qt::ShiftModifier)},
+        "Edit2");
+    Row("base reached by Tab", Steps{Click("Edit2"), Tab()}, "SpinEdit1");
 }
 
 void DesktopTest::laterActivationKeepsSelection() {
@@ -347,8 +349,9 @@ void DesktopTest::laterActivationKeepsSelection() {
     FormDriver form;
     form.Run(steps);
     auto* field = qobject_cast<QLineEdit*>(form.Control(focused));
-    if (!field)
+    if (!field) {
         field = form.SpinEditor();
+    }
     const QString selected = field->selectedText();
     const int cursor = field->cursorPosition();
 
@@ -390,23 +393,16 @@ void DesktopTest::realKeyboard_data() {
     QTest::addColumn<QStringList>("xdotool");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("base: letter refused") << "SpinEdit1"
-                                          << "" << QStringList{"key ctrl+a", "type 1g2"} << "12";
-    QTest::newRow("base: pasted letter taken")
-        << "SpinEdit1"
-        << "g" << QStringList{"key ctrl+a", "key ctrl+v"} << "g";
-    QTest::newRow("base: BackSpace, Home, Delete")
-        << "SpinEdit1"
-        << "" << QStringList{"key ctrl+a", "type 123", "key BackSpace Home Delete"} << "2";
-    QTest::newRow("base: Return refused, nothing corrected")
-        << "SpinEdit1"
-        << "" << QStringList{"key ctrl+a", "type 20", "key Return"} << "20";
-    QTest::newRow("base-N: typed letters upper-cased")
-        << "Edit2"
-        << "" << QStringList{"key ctrl+a", "type ab"} << "AB";
-    QTest::newRow("decimal: typed as it is")
-        << "Edit1"
-        << "" << QStringList{"key ctrl+a", "type x1f"} << "x1f";
+    Row("base: letter refused", "SpinEdit1", "", QStringList{"key ctrl+a", "type 1g2"}, "12");
+    Row("base: pasted letter taken", "SpinEdit1", "g", QStringList{"key ctrl+a", "key ctrl+v"},
+        "g");
+    Row("base: BackSpace, Home, Delete", "SpinEdit1", "",
+        QStringList{"key ctrl+a", "type 123", "key BackSpace Home Delete"}, "2");
+    Row("base: Return refused, nothing corrected", "SpinEdit1", "",
+        QStringList{"key ctrl+a", "type 20", "key Return"}, "20");
+    Row("base-N: typed letters upper-cased", "Edit2", "", QStringList{"key ctrl+a", "type ab"},
+        "AB");
+    Row("decimal: typed as it is", "Edit1", "", QStringList{"key ctrl+a", "type x1f"}, "x1f");
 }
 
 void DesktopTest::realKeyboard() {
@@ -415,12 +411,14 @@ void DesktopTest::realKeyboard() {
     QFETCH(QStringList, xdotool);
     QFETCH(QString, text);
     FormDriver form;
-    form.Run(Click(qPrintable(field)));
-    if (!clipboard.isEmpty())
+    form.Run(Click(field));
+    if (!clipboard.isEmpty()) {
         QGuiApplication::clipboard()->setText(clipboard);
+    }
 
-    for (const QString& command : xdotool)
+    for (const QString& command : xdotool) {
         RunTool("xdotool", command.split(QLatin1Char(' ')));
+    }
 
     QLineEdit* area = field == QLatin1String("SpinEdit1")
                           ? form.SpinEditor()

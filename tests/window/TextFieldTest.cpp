@@ -4,6 +4,7 @@
 // letters but not pasted ones.
 
 #include "FormDriver.h"
+#include "Table.h"
 
 #include <QAbstractSpinBox>
 #include <QLineEdit>
@@ -27,8 +28,9 @@ private:
 };
 
 QLineEdit* TextFieldTest::TextArea(const QString& name) const {
-    if (name == QLatin1String("SpinEdit1"))
+    if (name == QLatin1String("SpinEdit1")) {
         return form_->SpinEditor();
+    }
     return qobject_cast<QLineEdit*>(form_->Control(name));
 }
 
@@ -37,22 +39,20 @@ void TextFieldTest::wholeTextSelectedUnlessClicked_data() {
     QTest::addColumn<QString>("focused");
     QTest::addColumn<bool>("wholeTextSelected");
 
-    QTest::newRow("Tab into base-N") << Steps{Click("Edit1"), Tab()} << "Edit2" << true;
-    QTest::newRow("Tab into base") << Steps{Click("Edit2"), Tab()} << "SpinEdit1" << true;
-    QTest::newRow("Tab round into decimal")
-        << Steps{Click("SpinEdit1"), Tab(), Tab()} << "Edit1" << true;
-    QTest::newRow("Shift+Tab into decimal") << Steps{Click("Edit2"), Backtab()} << "Edit1" << true;
-    QTest::newRow("Shift+Tab into base-N")
-        << Steps{Click("SpinEdit1"), Backtab()} << "Edit2" << true;
-    QTest::newRow("Shift+Tab round into base")
-        << Steps{Click("Edit1"), Backtab(), Backtab()} << "SpinEdit1" << true;
-    QTest::newRow("Tab into a field of typed text")
-        << Steps{Click("Edit2"), SelectAll(), Type("ab"), Backtab(), Tab()} << "Edit2" << true;
-    QTest::newRow("click into decimal") << Steps{Click("Edit1")} << "Edit1" << false;
-    QTest::newRow("click into base-N") << Steps{Click("Edit2")} << "Edit2" << false;
-    QTest::newRow("click into base") << Steps{Click("SpinEdit1")} << "SpinEdit1" << false;
-    QTest::newRow("click into base-N after Tab left it")
-        << Steps{Click("Edit1"), Tab(), Tab(), Click("Edit2")} << "Edit2" << false;
+    Row("Tab into base-N", Steps{Click("Edit1"), Tab()}, "Edit2", true);
+    Row("Tab into base", Steps{Click("Edit2"), Tab()}, "SpinEdit1", true);
+    Row("Tab round into decimal", Steps{Click("SpinEdit1"), Tab(), Tab()}, "Edit1", true);
+    Row("Shift+Tab into decimal", Steps{Click("Edit2"), Backtab()}, "Edit1", true);
+    Row("Shift+Tab into base-N", Steps{Click("SpinEdit1"), Backtab()}, "Edit2", true);
+    Row("Shift+Tab round into base", Steps{Click("Edit1"), Backtab(), Backtab()}, "SpinEdit1",
+        true);
+    Row("Tab into a field of typed text",
+        Steps{Click("Edit2"), SelectAll(), Type("ab"), Backtab(), Tab()}, "Edit2", true);
+    Row("click into decimal", Steps{Click("Edit1")}, "Edit1", false);
+    Row("click into base-N", Steps{Click("Edit2")}, "Edit2", false);
+    Row("click into base", Steps{Click("SpinEdit1")}, "SpinEdit1", false);
+    Row("click into base-N after Tab left it", Steps{Click("Edit1"), Tab(), Tab(), Click("Edit2")},
+        "Edit2", false);
 }
 
 void TextFieldTest::wholeTextSelectedUnlessClicked() {
@@ -92,12 +92,12 @@ void TextFieldTest::baseNUpperCasesTypedLetters_data() {
     QTest::addColumn<Steps>("steps");
     QTest::addColumn<QString>("stored");
 
-    QTest::newRow("base-N typed ab") << "Edit2" << Steps{Type("ab")} << "AB";
-    QTest::newRow("base-N typed mixed") << "Edit2" << Steps{Type("aB1f")} << "AB1F";
-    QTest::newRow("base-N typed beyond digits") << "Edit2" << Steps{Type("xyz")} << "XYZ";
-    QTest::newRow("base-N pasted ab kept") << "Edit2" << Steps{Paste("ab")} << "ab";
-    QTest::newRow("base-N typed after paste") << "Edit2" << Steps{Paste("ab"), Type("c")} << "abC";
-    QTest::newRow("decimal typed x1f kept") << "Edit1" << Steps{Type("x1f")} << "x1f";
+    Row("base-N typed ab", "Edit2", Steps{Type("ab")}, "AB");
+    Row("base-N typed mixed", "Edit2", Steps{Type("aB1f")}, "AB1F");
+    Row("base-N typed beyond digits", "Edit2", Steps{Type("xyz")}, "XYZ");
+    Row("base-N pasted ab kept", "Edit2", Steps{Paste("ab")}, "ab");
+    Row("base-N typed after paste", "Edit2", Steps{Paste("ab"), Type("c")}, "abC");
+    Row("decimal typed x1f kept", "Edit1", Steps{Type("x1f")}, "x1f");
 }
 
 void TextFieldTest::baseNUpperCasesTypedLetters() {

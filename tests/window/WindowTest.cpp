@@ -3,6 +3,7 @@
 // small, and closing.
 
 #include "FormDriver.h"
+#include "Table.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -54,15 +55,11 @@ void WindowTest::texts_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("Label1") << "Label1"
-                            << "Dezimal";
-    QTest::newRow("Label4") << "Label4"
-                            << "Basis";
-    QTest::newRow("Label3") << "Label3"
-                            << QString::fromUtf8("Ändern Sie rechts oder links die Werte");
-    QTest::newRow("LDollar") << "LDollar"
-                             << "$";
-    QTest::newRow("Button3") << "Button3" << QString::fromUtf8("Schließen");
+    Row("Label1", "Label1", "Dezimal");
+    Row("Label4", "Label4", "Basis");
+    Row("Label3", "Label3", QString::fromUtf8("Ändern Sie rechts oder links die Werte"));
+    Row("LDollar", "LDollar", "$");
+    Row("Button3", "Button3", QString::fromUtf8("Schließen"));
 }
 
 void WindowTest::texts() {
@@ -76,15 +73,15 @@ void WindowTest::controlPlaces_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("geometry");
 
-    QTest::newRow("Label1") << "Label1" << QRect(16, 40, 0, 0);
-    QTest::newRow("Label2") << "Label2" << QRect(184, 40, 0, 0);
-    QTest::newRow("Label4") << "Label4" << QRect(24, 8, 0, 0);
-    QTest::newRow("Label3") << "Label3" << QRect(64, 96, 0, 0);
-    QTest::newRow("LDollar") << "LDollar" << QRect(172, 62, 0, 0);
-    QTest::newRow("Edit1") << "Edit1" << QRect(16, 62, 121, 21);
-    QTest::newRow("Edit2") << "Edit2" << QRect(184, 62, 121, 21);
-    QTest::newRow("SpinEdit1") << "SpinEdit1" << QRect(80, 8, 57, 22);
-    QTest::newRow("Button3") << "Button3" << QRect(184, 8, 75, 25);
+    Row("Label1", "Label1", QRect(16, 40, 0, 0));
+    Row("Label2", "Label2", QRect(184, 40, 0, 0));
+    Row("Label4", "Label4", QRect(24, 8, 0, 0));
+    Row("Label3", "Label3", QRect(64, 96, 0, 0));
+    Row("LDollar", "LDollar", QRect(172, 62, 0, 0));
+    Row("Edit1", "Edit1", QRect(16, 62, 121, 21));
+    Row("Edit2", "Edit2", QRect(184, 62, 121, 21));
+    Row("SpinEdit1", "SpinEdit1", QRect(80, 8, 57, 22));
+    Row("Button3", "Button3", QRect(184, 8, 75, 25));
 }
 
 void WindowTest::controlPlaces() {
@@ -93,8 +90,9 @@ void WindowTest::controlPlaces() {
     const QWidget* widget = form_->Control(control);
 
     QCOMPARE(widget->mapTo(form_->Window(), QPoint(0, 0)), geometry.topLeft());
-    if (!geometry.size().isNull())
+    if (!geometry.size().isNull()) {
         QCOMPARE(widget->size(), geometry.size());
+    }
 }
 
 void WindowTest::fontsAndColour() {
@@ -126,12 +124,9 @@ void WindowTest::labelsNameTheirFields_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("decimal") << "Edit1"
-                             << "Dezimal";
-    QTest::newRow("base-N") << "Edit2"
-                            << "Basis 16";
-    QTest::newRow("base") << "SpinEdit1"
-                          << "Basis";
+    Row("decimal", "Edit1", "Dezimal");
+    Row("base-N", "Edit2", "Basis 16");
+    Row("base", "SpinEdit1", "Basis");
 }
 
 void WindowTest::labelsNameTheirFields() {
@@ -147,19 +142,18 @@ void WindowTest::focusOrder_data() {
     QTest::addColumn<QStringList>("focusAfterEachKey");
 
     const Steps onButton = {Click("SpinEdit1"), Tab()};
-    QTest::newRow("Tab cycle") << Steps{Click("Edit1"), Tab(), Tab(), Tab(), Tab()}
-                               << QStringList{"Edit2", "SpinEdit1", "Button3", "Edit1"};
-    QTest::newRow("Shift+Tab cycle")
-        << Steps{Click("Edit1"), Backtab(), Backtab(), Backtab(), Backtab()}
-        << QStringList{"Button3", "SpinEdit1", "Edit2", "Edit1"};
-    QTest::newRow("Left on close button")
-        << onButton + Steps{Key(Qt::Key_Left)} << QStringList{"Button3", "SpinEdit1"};
-    QTest::newRow("Up on close button")
-        << onButton + Steps{Key(Qt::Key_Up)} << QStringList{"Button3", "SpinEdit1"};
-    QTest::newRow("Right on close button")
-        << onButton + Steps{Key(Qt::Key_Right)} << QStringList{"Button3", "Edit1"};
-    QTest::newRow("Down on close button")
-        << onButton + Steps{Key(Qt::Key_Down)} << QStringList{"Button3", "Edit1"};
+    Row("Tab cycle", Steps{Click("Edit1"), Tab(), Tab(), Tab(), Tab()},
+        QStringList{"Edit2", "SpinEdit1", "Button3", "Edit1"});
+    Row("Shift+Tab cycle", Steps{Click("Edit1"), Backtab(), Backtab(), Backtab(), Backtab()},
+        QStringList{"Button3", "SpinEdit1", "Edit2", "Edit1"});
+    Row("Left on close button", onButton + Steps{Key(Qt::Key_Left)},
+        QStringList{"Button3", "SpinEdit1"});
+    Row("Up on close button", onButton + Steps{Key(Qt::Key_Up)},
+        QStringList{"Button3", "SpinEdit1"});
+    Row("Right on close button", onButton + Steps{Key(Qt::Key_Right)},
+        QStringList{"Button3", "Edit1"});
+    Row("Down on close button", onButton + Steps{Key(Qt::Key_Down)},
+        QStringList{"Button3", "Edit1"});
 }
 
 void WindowTest::focusOrder() {
@@ -181,10 +175,10 @@ void WindowTest::resizedWindowKeepsPlaces_data() {
     QTest::addColumn<bool>("horizontalBar");
     QTest::addColumn<bool>("verticalBar");
 
-    QTest::newRow("smaller both ways") << QSize(150, 60) << true << true;
-    QTest::newRow("too narrow") << QSize(200, 144) << true << false;
-    QTest::newRow("too low") << QSize(326, 70) << false << true;
-    QTest::newRow("larger") << QSize(700, 500) << false << false;
+    Row("smaller both ways", QSize(150, 60), true, true);
+    Row("too narrow", QSize(200, 144), true, false);
+    Row("too low", QSize(326, 70), false, true);
+    Row("larger", QSize(700, 500), false, false);
 }
 
 void WindowTest::resizedWindowKeepsPlaces() {
@@ -215,9 +209,9 @@ void WindowTest::resizedWindowKeepsPlaces() {
 void WindowTest::closing_data() {
     QTest::addColumn<Steps>("steps");
 
-    QTest::newRow("click on the close button") << Steps{Click("Button3")};
-    QTest::newRow("Space on the close button")
-        << Steps{Click("SpinEdit1"), Tab(), Key(Qt::Key_Space, QStringLiteral(" "))};
+    Row("click on the close button", Steps{Click("Button3")});
+    Row("Space on the close button",
+        Steps{Click("SpinEdit1"), Tab(), Key(Qt::Key_Space, QStringLiteral(" "))});
 }
 
 void WindowTest::closing() {
