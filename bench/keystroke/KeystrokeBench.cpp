@@ -18,6 +18,8 @@
 //   keystroke SCENARIO TARGET keys=N median_us=M p99_us=P
 
 #include "Conversion.h"
+#include "Expectations.h"
+#include "Input.h"
 #include "Unit1.h"
 
 #include <QAbstractSpinBox>
@@ -96,8 +98,7 @@ double Press(QWindow* window, const Key& key) {
 }
 
 void Activate(QWidget* window, QWidget* focus) {
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window)) {
+    if (!ShowActive(window)) {
         Fail("the window did not become active");
     }
     focus->setFocus(Qt::OtherFocusReason);
@@ -126,17 +127,17 @@ std::vector<Key> TypingCycle(const QString& start, const QString& letters,
 
 std::vector<Key> StepCycle(const std::function<bool(int base)>& holds) {
     std::vector<Key> keys;
-    for (int base = 15; base >= 2; --base) {
+    for (int base = expected::kHighestBase - 1; base >= expected::kLowestBase; --base) {
         keys.push_back({Qt::Key_Down, QString(), [holds, base] { return holds(base); }});
     }
-    for (int base = 3; base <= 16; ++base) {
+    for (int base = expected::kLowestBase + 1; base <= expected::kHighestBase; ++base) {
         keys.push_back({Qt::Key_Up, QString(), [holds, base] { return holds(base); }});
     }
     return keys;
 }
 
 template <typename Widget> Widget* Find(QWidget* form, const char* name) {
-    auto* widget = form->findChild<Widget*>(QString::fromLatin1(name));
+    auto* widget = FindControl<Widget>(form, QString::fromLatin1(name));
     if (widget == nullptr) {
         Fail(std::string("the window has no ") + name);
     }
@@ -175,8 +176,8 @@ int main(int argc, char** argv) {
     QWidget bare;
     auto* bareField = new QLineEdit(QStringLiteral("23218"), &bare);
     auto* bareSpin = new QSpinBox(&bare);
-    bareSpin->setRange(2, 16);
-    bareSpin->setValue(16);
+    bareSpin->setRange(expected::kLowestBase, expected::kHighestBase);
+    bareSpin->setValue(expected::kHighestBase);
     auto* layout = new QVBoxLayout(&bare);
     layout->addWidget(bareField);
     layout->addWidget(bareSpin);

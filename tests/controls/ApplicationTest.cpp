@@ -2,6 +2,7 @@
 // the exit code when the main form closes, and Qt's own texts in the desktop's
 // language.
 
+#include "Input.h"
 #include "TApplication.h"
 #include "TEdit.h"
 #include "TForm.h"
@@ -82,13 +83,8 @@ void ApplicationTest::contextMenuSpeaksTheDesktopLanguage() {
     QContextMenuEvent request(QContextMenuEvent::Mouse, edit->rect().center(),
                               edit->mapToGlobal(edit->rect().center()));
     QApplication::sendEvent(edit, &request);
-    QMenu* menu = nullptr;
-    // qWaitFor, not QTRY_*: Qt 6.8's QTRY_ macros narrow their timeout in the
-    // caller's code, which -Wconversion rejects.
-    QVERIFY(QTest::qWaitFor([&menu] {
-        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        return menu != nullptr;
-    }));
+    QMenu* menu = WaitForPopupMenu();
+    QVERIFY(menu != nullptr);
 
     QStringList texts;
     QList<QAction*> actions;

@@ -1,9 +1,10 @@
 // The text field: writes, change events, upper-casing and the selection that
 // comes with the focus.
 
-#include "Input.h"
+#include "Steps.h"
 #include "TEdit.h"
 #include "TForm.h"
+#include "Table.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -106,35 +107,22 @@ void EditTest::writingAnotherTextRaisesOneChangeAtOnce() {
 }
 
 void EditTest::everyKindOfChangeRaisesOnChange_data() {
-    QTest::addColumn<QString>("action");
+    QTest::addColumn<Steps>("steps");
     QTest::addColumn<QString>("text");
-    QTest::newRow("typed") << "type 6"
-                           << "123456";
-    QTest::newRow("deleted backwards") << "backspace"
-                                       << "1234";
-    QTest::newRow("pasted") << "paste"
-                            << "12345x";
-    QTest::newRow("cut") << "cut all"
-                         << "";
+    Row("typed", Steps{Type("6")}, "123456");
+    Row("deleted backwards", Steps{Backspace()}, "1234");
+    Row("pasted", Steps{Ctrl('V')}, "12345x");
+    Row("cut", Steps{SelectAll(), Ctrl('X')}, "");
 }
 
 void EditTest::everyKindOfChangeRaisesOnChange() {
-    QFETCH(QString, action);
+    QFETCH(Steps, steps);
     QFETCH(QString, text);
     QApplication::clipboard()->setText(QStringLiteral("x"));
     first_->deselect();
     first_->end(false);
     QSignalSpy changes(first_, &TEdit::OnChange);
-    if (action == "type 6") {
-        QTest::keyClick(first_, Qt::Key_6);
-    } else if (action == "backspace") {
-        QTest::keyClick(first_, Qt::Key_Backspace);
-    } else if (action == "paste") {
-        QTest::keyClick(first_, Qt::Key_V, Qt::ControlModifier);
-    } else {
-        first_->selectAll();
-        QTest::keyClick(first_, Qt::Key_X, Qt::ControlModifier);
-    }
+    RunSteps(form_.get(), steps);
     QCOMPARE(first_->text(), text);
     QCOMPARE(changes.count(), 1);
 }
@@ -161,14 +149,10 @@ void EditTest::upperCaseFieldStoresTypedLettersInUpperCase_data() {
     QTest::addColumn<bool>("upperCase");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("hexadecimal letters") << true << "ab"
-                                         << "AB";
-    QTest::newRow("digits and letters") << true << "1f2e"
-                                        << "1F2E";
-    QTest::newRow("umlaut") << true << "ä"
-                            << "Ä";
-    QTest::newRow("a normal field keeps the case") << false << "ab"
-                                                   << "ab";
+    Row("hexadecimal letters", true, "ab", "AB");
+    Row("digits and letters", true, "1f2e", "1F2E");
+    Row("umlaut", true, "ä", "Ä");
+    Row("a normal field keeps the case", false, "ab", "ab");
 }
 
 void EditTest::upperCaseFieldStoresTypedLettersInUpperCase() {
@@ -198,10 +182,10 @@ void EditTest::upperCaseFieldUpperCasesWhatAnInputMethodCommits() {
 
 void EditTest::focusByKeyOrProgramSelectsTheWholeText_data() {
     QTest::addColumn<int>("reason");
-    QTest::newRow("Tab") << int{Qt::TabFocusReason};
-    QTest::newRow("Shift+Tab") << int{Qt::BacktabFocusReason};
-    QTest::newRow("the program") << int{Qt::OtherFocusReason};
-    QTest::newRow("a shortcut") << int{Qt::ShortcutFocusReason};
+    Row("Tab", int{Qt::TabFocusReason});
+    Row("Shift+Tab", int{Qt::BacktabFocusReason});
+    Row("the program", int{Qt::OtherFocusReason});
+    Row("a shortcut", int{Qt::ShortcutFocusReason});
 }
 
 void EditTest::focusByKeyOrProgramSelectsTheWholeText() {
@@ -216,9 +200,9 @@ void EditTest::focusByKeyOrProgramSelectsTheWholeText() {
 void EditTest::focusByAClickSelectsUnlessLeft_data() {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<QString>("selected");
-    QTest::newRow("left click places the cursor") << Qt::LeftButton << "";
-    QTest::newRow("right click selects") << Qt::RightButton << "12345";
-    QTest::newRow("middle click selects") << Qt::MiddleButton << "12345";
+    Row("left click places the cursor", Qt::LeftButton, "");
+    Row("right click selects", Qt::RightButton, "12345");
+    Row("middle click selects", Qt::MiddleButton, "12345");
 }
 
 // A right click also opens the field's context menu, which is closed again.
@@ -261,8 +245,8 @@ void EditTest::contextMenuPasteGoesInAtTheCursor() {
     QAction* paste = PasteIn(*menu);
     QVERIFY(paste != nullptr);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
-    QVERIFY2(QTest::qWaitFor([this] { return first_->text() == QStringLiteral("12x345"); }),
-             qPrintable(first_->text()));
+    QCOMPARE(WaitForValue([this] { return first_->text(); }, QStringLiteral("12x345")),
+             QStringLiteral("12x345"));
     QVERIFY(QApplication::activePopupWidget() == nullptr);
     QVERIFY(first_->hasFocus());
 }

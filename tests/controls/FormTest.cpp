@@ -6,6 +6,7 @@
 #include "TEdit.h"
 #include "TForm.h"
 #include "TLabel.h"
+#include "Table.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -122,12 +123,12 @@ void FormTest::scrollBarsAppearWhenTheClientAreaIsSmaller_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("across");
     QTest::addColumn<bool>("down");
-    QTest::newRow("large enough") << QSize(400, 200) << false << false;
-    QTest::newRow("exactly large enough") << QSize(137, 83) << false << false;
-    QTest::newRow("too narrow") << QSize(100, 200) << true << false;
-    QTest::newRow("too low") << QSize(400, 60) << false << true;
-    QTest::newRow("both") << QSize(100, 60) << true << true;
-    QTest::newRow("the vertical bar makes the width too small") << QSize(140, 70) << true << true;
+    Row("large enough", QSize(400, 200), false, false);
+    Row("exactly large enough", QSize(137, 83), false, false);
+    Row("too narrow", QSize(100, 200), true, false);
+    Row("too low", QSize(400, 60), false, true);
+    Row("both", QSize(100, 60), true, true);
+    Row("the vertical bar makes the width too small", QSize(140, 70), true, true);
 }
 
 void FormTest::scrollBarsAppearWhenTheClientAreaIsSmaller() {
@@ -229,16 +230,15 @@ void FormTest::labelTakesTheSizeOfAPlainQLabel_data() {
     QTest::addColumn<int>("fontHeight");
     QTest::addColumn<bool>("withBuddy");
 
-    QTest::newRow("base caption") << QByteArray("Basis 16") << -11 << true;
-    QTest::newRow("widest base caption") << QByteArray("Basis -2147483648") << -11 << true;
-    QTest::newRow("hint with umlaut")
-        << QByteArray("\xC4ndern Sie rechts oder links die Werte") << -11 << false;
-    QTest::newRow("dollar sign") << QByteArray("$") << -13 << false;
-    QTest::newRow("emptied") << QByteArray() << -11 << false;
-    QTest::newRow("two lines") << QByteArray("Basis\n16") << -11 << false;
-    QTest::newRow("markup shown as text") << QByteArray("<b>16</b>") << -11 << false;
-    QTest::newRow("mnemonic of a field's label") << QByteArray("&Basis") << -11 << true;
-    QTest::newRow("ampersand without a field") << QByteArray("&Basis") << -11 << false;
+    Row("base caption", QByteArray("Basis 16"), -11, true);
+    Row("widest base caption", QByteArray("Basis -2147483648"), -11, true);
+    Row("hint with umlaut", QByteArray("\xC4ndern Sie rechts oder links die Werte"), -11, false);
+    Row("dollar sign", QByteArray("$"), -13, false);
+    Row("emptied", QByteArray(), -11, false);
+    Row("two lines", QByteArray("Basis\n16"), -11, false);
+    Row("markup shown as text", QByteArray("<b>16</b>"), -11, false);
+    Row("mnemonic of a field's label", QByteArray("&Basis"), -11, true);
+    Row("ampersand without a field", QByteArray("&Basis"), -11, false);
 }
 
 // The size that QLabel itself gives its plain-text caption when it is
@@ -272,10 +272,10 @@ void FormTest::labelTakesTheSizeOfAPlainQLabel() {
 void FormTest::buttonArrowKeysMoveTheFocus_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("forwards");
-    QTest::newRow("Left") << int{Qt::Key_Left} << false;
-    QTest::newRow("Up") << int{Qt::Key_Up} << false;
-    QTest::newRow("Right") << int{Qt::Key_Right} << true;
-    QTest::newRow("Down") << int{Qt::Key_Down} << true;
+    Row("Left", int{Qt::Key_Left}, false);
+    Row("Up", int{Qt::Key_Up}, false);
+    Row("Right", int{Qt::Key_Right}, true);
+    Row("Down", int{Qt::Key_Down}, true);
 }
 
 void FormTest::buttonArrowKeysMoveTheFocus() {
@@ -289,9 +289,9 @@ void FormTest::buttonArrowKeysMoveTheFocus() {
 
 void FormTest::buttonClicksByKey_data() {
     QTest::addColumn<int>("key");
-    QTest::newRow("Space") << int{Qt::Key_Space};
-    QTest::newRow("Return") << int{Qt::Key_Return};
-    QTest::newRow("Enter") << int{Qt::Key_Enter};
+    Row("Space", int{Qt::Key_Space});
+    Row("Return", int{Qt::Key_Return});
+    Row("Enter", int{Qt::Key_Enter});
 }
 
 void FormTest::buttonClicksByKey() {

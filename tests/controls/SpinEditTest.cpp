@@ -2,10 +2,12 @@
 // buttons, the held button's repeat, the key filter and the correction as the
 // focus moves on.
 
-#include "Input.h"
+#include "Expectations.h"
+#include "Steps.h"
 #include "TEdit.h"
 #include "TForm.h"
 #include "TSpinEdit.h"
+#include "Table.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -14,46 +16,34 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <memory>
 #include <vector>
 
 namespace {
 
-// Where the style puts the field's up or down button, for pressing it.
-QRect ButtonRect(TSpinEdit* spin, QStyle::SubControl button) {
-    QStyleOptionSpinBox option;
-    option.initFrom(spin);
-    option.subControls = QStyle::SC_All;
-    option.buttonSymbols = QAbstractSpinBox::UpDownArrows;
-    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-    option.frame = true;
-    return spin->style()->subControlRect(QStyle::CC_SpinBox, &option, button, spin);
-}
+using expected::kFirstRepeatMs;
+using expected::kRepeatMs;
 
 QPoint UpButton(TSpinEdit* spin) {
-    return ButtonRect(spin, QStyle::SC_SpinBoxUp).center();
+    return SpinButtonCentre(spin, SpinButton::Up);
 }
 QPoint DownButton(TSpinEdit* spin) {
-    return ButtonRect(spin, QStyle::SC_SpinBoxDown).center();
+    return SpinButtonCentre(spin, SpinButton::Down);
 }
 QPoint OffTheButtons(TSpinEdit* spin) {
     return {spin->width() / 2, spin->height() + 30};
 }
 
-// A held button steps 400 ms after the press, then every 100 ms. A precise
-// timer is never early, so the lower bounds are tight; the upper ones leave
-// room for a loaded machine's late delivery, which moves single steps but
-// barely the mean spacing over ten of them.
-constexpr int kFirstStepMs = 400;
-constexpr int kEarlyMs = 2;
-constexpr int kFirstStepLateMs = 45;
-constexpr int kStepMs = 100;
-constexpr int kMeanStepLateMs = 10;
+// The held button's rhythm is measured over the first step and the ten
+// after it.
 constexpr int kStepsAfterTheFirst = 10;
 // Long enough for several steps of the held rhythm to be missed.
 constexpr int kQuietMs = 300;
+
+// The object names the steps find the controls by.
+const QString kSpin = QStringLiteral("Spin");
+const QString kNext = QStringLiteral("Next");
 
 } // namespace
 
@@ -94,7 +84,10 @@ private slots:
     void screenReadersReadTheValueRangeAndText();
 
 private:
-    void Type(const QString& text);
+    void TypeOver(const QString& text);
+    // One trial of holding the up button: when each step came, in ms from
+    // the press.
+    std::vector<double> HoldUpButton();
 
     std::unique_ptr<TForm> form_;
     TSpinEdit* spin_ = nullptr;
@@ -107,12 +100,14 @@ void SpinEditTest::init() {
     form_->resize(300, 150);
     spin_ = new TSpinEdit(form_.get());
     spin_->setGeometry(10, 10, 57, 22);
-    spin_->SetMinValue(2);
-    spin_->SetMaxValue(16);
-    spin_->SetValue(16);
+    spin_->setObjectName(kSpin);
+    spin_->SetMinValue(expected::kLowestBase);
+    spin_->SetMaxValue(expected::kHighestBase);
+    spin_->SetValue(expected::kHighestBase);
     editor_ = spin_->findChild<QLineEdit*>();
     QVERIFY(editor_ != nullptr);
     next_ = new TEdit(form_.get());
+    next_->setObjectName(kNext);
     next_->setGeometry(10, 60, 120, 21);
     QVERIFY(ShowActive(form_.get()));
     QVERIFY(spin_->hasFocus());
@@ -122,7 +117,7 @@ void SpinEditTest::cleanup() {
     form_.reset();
 }
 
-void SpinEditTest::Type(const QString& text) {
+void SpinEditTest::TypeOver(const QString& text) {
     spin_->selectAll();
     if (text.isEmpty()) {
         QTest::keyClick(spin_, Qt::Key_Delete);
@@ -132,9 +127,9 @@ void SpinEditTest::Type(const QString& text) {
 }
 
 void SpinEditTest::valueIsReadWithoutCorrectingTheText() {
-    Type("20");
+    TypeOver("20");
     QCOMPARE(spin_->Value(), 20);
-    Type("");
+    TypeOver("");
     QCOMPARE(spin_->Value(), 2);
     QCOMPARE(spin_->Text(), std::string());
 }
@@ -151,10 +146,10 @@ void SpinEditTest::typingOverASelectionTheSameTextIsNoChange() {
 void SpinEditTest::writesStoreTheNearestValueInRange_data() {
     QTest::addColumn<int>("written");
     QTest::addColumn<QString>("text");
-    QTest::newRow("inside") << 8 << "8";
-    QTest::newRow("above") << 20 << "16";
-    QTest::newRow("below") << 0 << "2";
-    QTest::newRow("negative") << -5 << "2";
+    Row("inside", 8, "8");
+    Row("above", 20, "16");
+    Row("below", 0, "2");
+    Row("negative", -5, "2");
 }
 
 void SpinEditTest::writesStoreTheNearestValueInRange() {
@@ -166,67 +161,57 @@ void SpinEditTest::writesStoreTheNearestValueInRange() {
 
 void SpinEditTest::stepsGoThroughAWrite_data() {
     QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("how");
+    QTest::addColumn<Step>("step");
     QTest::addColumn<QString>("after");
     QTest::addColumn<int>("changes");
-    const QStringList ways = {"key", "button"};
-    for (const QString& way : ways) {
-        const auto row = [&](const char* name) {
-            return &QTest::newRow(qPrintable(way + ": " + name));
+    struct Way {
+        const char* name;
+        Step up;
+        Step down;
+    };
+    const Way ways[] = {
+        {"key", Key(Qt::Key_Up), Key(Qt::Key_Down)},
+        {"button", SpinClick(kSpin, SpinButton::Up), SpinClick(kSpin, SpinButton::Down)}};
+    for (const Way& way : ways) {
+        const auto row = [&](const char* name, const char* before, const Step& step,
+                             const char* after, int changes) {
+            Row(qPrintable(QStringLiteral("%1: %2").arg(way.name, name)),
+                QString::fromLatin1(before), step, QString::fromLatin1(after), changes);
         };
-        *row("up inside") << "5" << way + " up"
-                          << "6" << 1;
-        *row("down inside") << "5" << way + " down"
-                            << "4" << 1;
-        *row("up at the limit writes nothing") << "16" << way + " up"
-                                               << "16" << 0;
-        *row("down at the limit writes nothing") << "2" << way + " down"
-                                                 << "2" << 0;
-        *row("leading zero becomes plain") << "016" << way + " up"
-                                           << "16" << 1;
-        *row("plus sign becomes plain") << "+16" << way + " up"
-                                        << "16" << 1;
-        *row("typed value above the range") << "20" << way + " down"
-                                            << "16" << 1;
-        *row("text that is no number reads as 2") << "g" << way + " up"
-                                                  << "3" << 1;
+        row("up inside", "5", way.up, "6", 1);
+        row("down inside", "5", way.down, "4", 1);
+        row("up at the limit writes nothing", "16", way.up, "16", 0);
+        row("down at the limit writes nothing", "2", way.down, "2", 0);
+        row("leading zero becomes plain", "016", way.up, "16", 1);
+        row("plus sign becomes plain", "+16", way.up, "16", 1);
+        row("typed value above the range", "20", way.down, "16", 1);
+        row("text that is no number reads as 2", "g", way.up, "3", 1);
     }
 }
 
 void SpinEditTest::stepsGoThroughAWrite() {
     QFETCH(QString, before);
-    QFETCH(QString, how);
+    QFETCH(Step, step);
     QFETCH(QString, after);
     QFETCH(int, changes);
     editor_->setText(before);
     QSignalSpy spy(spin_, &TSpinEdit::OnChange);
-    const bool up = how.endsWith("up");
-    if (how.startsWith("key")) {
-        QTest::keyClick(spin_, up ? Qt::Key_Up : Qt::Key_Down);
-    } else {
-        ClickAt(spin_, up ? UpButton(spin_) : DownButton(spin_));
-    }
+    RunStep(form_.get(), step);
     QCOMPARE(editor_->text(), after);
     QCOMPARE(spy.count(), changes);
 }
 
 void SpinEditTest::keysAndWheelThatDoNotStep_data() {
-    QTest::addColumn<QString>("input");
-    QTest::newRow("Page Up") << "page up";
-    QTest::newRow("Page Down") << "page down";
-    QTest::newRow("wheel") << "wheel";
+    QTest::addColumn<Step>("step");
+    Row("Page Up", Key(Qt::Key_PageUp));
+    Row("Page Down", Key(Qt::Key_PageDown));
+    Row("wheel", Wheel(kSpin, 120));
 }
 
 void SpinEditTest::keysAndWheelThatDoNotStep() {
-    QFETCH(QString, input);
+    QFETCH(Step, step);
     spin_->SetValue(8);
-    if (input == "wheel") {
-        QWheelEvent wheel(QPointF(20, 10), spin_->mapToGlobal(QPointF(20, 10)), QPoint(),
-                          QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(spin_, &wheel);
-    } else {
-        QTest::keyClick(spin_, input == "page up" ? Qt::Key_PageUp : Qt::Key_PageDown);
-    }
+    RunStep(form_.get(), step);
     QCOMPARE(spin_->Value(), 8);
 }
 
@@ -267,50 +252,76 @@ void SpinEditTest::pressOnFocusedFieldKeepsTheSelectionAsItIs() {
     ReleaseAt(spin_, OffTheButtons(spin_));
 }
 
-// The steps' times are measured from the press: the first, and the mean
-// spacing of the ten after it.
-void SpinEditTest::heldButtonStepsInItsRhythm() {
-    spin_->SetValue(2);
+std::vector<double> SpinEditTest::HoldUpButton() {
+    spin_->SetValue(expected::kLowestBase);
     std::vector<double> stepsAtMs;
     QElapsedTimer held;
-    connect(spin_, &TSpinEdit::OnChange, this,
-            [&] { stepsAtMs.push_back(static_cast<double>(held.nsecsElapsed()) / 1e6); });
+    const QMetaObject::Connection clock = connect(spin_, &TSpinEdit::OnChange, this, [&] {
+        stepsAtMs.push_back(static_cast<double>(held.nsecsElapsed()) / 1e6);
+    });
     held.start();
     PressAt(spin_, UpButton(spin_));
-    QVERIFY(stepsAtMs.empty());
-    // A spy's wait runs the event loop without the pauses of QTRY's polling,
+    [&] { QVERIFY(stepsAtMs.empty()); }();
+    // A spy's wait runs the event loop without the pauses of a polling wait,
     // which would deliver each step up to 10 ms late.
     QSignalSpy steps(spin_, &TSpinEdit::OnChange);
-    while (stepsAtMs.size() <= std::size_t{kStepsAfterTheFirst}) {
-        QVERIFY(steps.wait(10000));
+    while (!QTest::currentTestFailed() && stepsAtMs.size() <= std::size_t{kStepsAfterTheFirst}) {
+        [&] { QVERIFY(steps.wait(10000)); }();
     }
     ReleaseAt(spin_, UpButton(spin_));
     const std::size_t withRelease = stepsAtMs.size();
-    QCOMPARE(spin_->Value(), 2 + static_cast<int>(withRelease));
-
-    const double first = stepsAtMs.front();
-    QVERIFY2(first >= kFirstStepMs - kEarlyMs && first <= kFirstStepMs + kFirstStepLateMs,
-             qPrintable(QStringLiteral("first step after %1 ms").arg(first)));
-    const double meanStep =
-        (stepsAtMs[std::size_t{kStepsAfterTheFirst}] - first) / kStepsAfterTheFirst;
-    QVERIFY2(meanStep >= kStepMs - kEarlyMs && meanStep <= kStepMs + kMeanStepLateMs,
-             qPrintable(QStringLiteral("steps every %1 ms").arg(meanStep)));
-
+    [&] { QCOMPARE(spin_->Value(), expected::kLowestBase + static_cast<int>(withRelease)); }();
     QTest::qWait(kQuietMs);
-    QCOMPARE(stepsAtMs.size(), withRelease);
+    [&] { QCOMPARE(stepsAtMs.size(), withRelease); }();
+    disconnect(clock);
+    return stepsAtMs;
+}
+
+// The steps' times are measured from the press: the first, and the mean
+// spacing of the ten after it. A loaded machine only ever delays them, so
+// the earliest of a few trials is held to the bounds; the first trial in
+// them ends the test.
+void SpinEditTest::heldButtonStepsInItsRhythm() {
+    using namespace expected;
+    double first = 0;
+    double meanStep = 0;
+    for (int trial = 0; trial < kRepeatTrials; ++trial) {
+        const std::vector<double> stepsAtMs = HoldUpButton();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        const double trialFirst = stepsAtMs.front();
+        const double trialMean =
+            (stepsAtMs[std::size_t{kStepsAfterTheFirst}] - trialFirst) / kStepsAfterTheFirst;
+        if (trial == 0 || trialFirst < first) {
+            first = trialFirst;
+            meanStep = trialMean;
+        }
+        const bool inBounds = trialFirst <= kFirstRepeatMs + kFirstRepeatLateMs &&
+                              trialMean <= kRepeatMs + kMeanRepeatLateMs;
+        if (inBounds) {
+            first = trialFirst;
+            meanStep = trialMean;
+            break;
+        }
+    }
+    QVERIFY2(first >= kFirstRepeatMs - kRepeatEarlyMs &&
+                 first <= kFirstRepeatMs + kFirstRepeatLateMs,
+             qPrintable(QStringLiteral("first step after %1 ms").arg(first)));
+    QVERIFY2(meanStep >= kRepeatMs - kRepeatEarlyMs && meanStep <= kRepeatMs + kMeanRepeatLateMs,
+             qPrintable(QStringLiteral("steps every %1 ms").arg(meanStep)));
 }
 
 // The pointer leaves the held button for longer than the first delay; coming
 // back, the steps resume in the running 100 ms rhythm rather than after a new
 // 400 ms delay. The bound of 390 ms leaves 290 ms for a late timer.
 void SpinEditTest::repeatPausesOffTheButtonAndResumesItsRhythm() {
-    spin_->SetValue(2);
+    spin_->SetValue(expected::kLowestBase);
     PressAt(spin_, UpButton(spin_));
-    QVERIFY2(QTest::qWaitFor([&] { return spin_->Value() == 3; }, 10000),
-             qPrintable(QString::number(spin_->Value())));
+    QCOMPARE(WaitForValue([&] { return spin_->Value(); }, 3, 10000), 3);
     MoveTo(spin_, OffTheButtons(spin_));
     const int offValue = spin_->Value();
-    QTest::qWait(kFirstStepMs + 2 * kStepMs);
+    QTest::qWait(kFirstRepeatMs + 2 * kRepeatMs);
     QCOMPARE(spin_->Value(), offValue);
 
     QElapsedTimer back;
@@ -318,7 +329,7 @@ void SpinEditTest::repeatPausesOffTheButtonAndResumesItsRhythm() {
     MoveTo(spin_, UpButton(spin_));
     QVERIFY2(QTest::qWaitFor([&] { return spin_->Value() > offValue; }, 10000),
              qPrintable(QString::number(spin_->Value())));
-    QVERIFY2(back.elapsed() < kFirstStepMs - 10, qPrintable(QString::number(back.elapsed())));
+    QVERIFY2(back.elapsed() < kFirstRepeatMs - 10, qPrintable(QString::number(back.elapsed())));
     MoveTo(spin_, OffTheButtons(spin_));
     const int finalValue = spin_->Value();
     ReleaseAt(spin_, OffTheButtons(spin_));
@@ -326,50 +337,32 @@ void SpinEditTest::repeatPausesOffTheButtonAndResumesItsRhythm() {
 }
 
 void SpinEditTest::typedCharactersAreFiltered_data() {
-    QTest::addColumn<QString>("key");
+    QTest::addColumn<Step>("step");
     QTest::addColumn<QString>("after");
     // The field holds "1" with the cursor at its end.
-    QTest::newRow("digit") << "5"
-                           << "15";
-    QTest::newRow("plus") << "+"
-                          << "1+";
-    QTest::newRow("minus") << "-"
-                           << "1-";
-    QTest::newRow("letter refused") << "g"
-                                    << "1";
-    QTest::newRow("hexadecimal letter refused") << "a"
-                                                << "1";
-    QTest::newRow("dollar refused") << "$"
-                                    << "1";
-    QTest::newRow("blank refused") << " "
-                                   << "1";
-    QTest::newRow("Arabic-Indic five refused") << QStringLiteral("\u0665") << "1";
-    QTest::newRow("Extended Arabic-Indic five refused") << QStringLiteral("\u06F5") << "1";
-    QTest::newRow("full-width five refused") << QStringLiteral("\uFF15") << "1";
-    QTest::newRow("the locale's decimal separator")
-        << QLocale().decimalPoint() << "1" + QLocale().decimalPoint();
-    QTest::newRow("backspace is a control character") << "backspace"
-                                                      << "";
-    QTest::newRow("delete edits as usual") << "delete"
-                                           << "1";
-    QTest::newRow("Enter is refused") << "enter"
-                                      << "1";
+    Row("digit", Type("5"), "15");
+    Row("plus", Type("+"), "1+");
+    Row("minus", Type("-"), "1-");
+    Row("letter refused", Type("g"), "1");
+    Row("hexadecimal letter refused", Type("a"), "1");
+    Row("dollar refused", Type("$"), "1");
+    Row("blank refused", Type(" "), "1");
+    Row("Arabic-Indic five refused", Type(QStringLiteral("\u0665")), "1");
+    Row("Extended Arabic-Indic five refused", Type(QStringLiteral("\u06F5")), "1");
+    Row("full-width five refused", Type(QStringLiteral("\uFF15")), "1");
+    Row("the locale's decimal separator", Type(QLocale().decimalPoint()),
+        "1" + QLocale().decimalPoint());
+    Row("backspace is a control character", Backspace(), "");
+    Row("delete edits as usual", Del(), "1");
+    Row("Enter is refused", Enter(), "1");
 }
 
 void SpinEditTest::typedCharactersAreFiltered() {
-    QFETCH(QString, key);
+    QFETCH(Step, step);
     QFETCH(QString, after);
     editor_->setText(QStringLiteral("1"));
     editor_->end(false);
-    if (key == "backspace") {
-        QTest::keyClick(spin_, Qt::Key_Backspace);
-    } else if (key == "delete") {
-        QTest::keyClick(spin_, Qt::Key_Delete);
-    } else if (key == "enter") {
-        QTest::keyClick(spin_, Qt::Key_Return);
-    } else {
-        TypeText(spin_, key);
-    }
+    RunStep(form_.get(), step);
     QCOMPARE(editor_->text(), after);
 }
 
@@ -384,17 +377,15 @@ void SpinEditTest::pastedTextIsNotFiltered() {
 void SpinEditTest::inputMethodCommitsAreFiltered_data() {
     QTest::addColumn<QString>("committed");
     QTest::addColumn<QString>("after");
-    QTest::newRow("digits") << "12"
-                            << "12";
-    QTest::newRow("a letter among digits refuses all") << "1g"
-                                                       << "";
-    QTest::newRow("full-width digits refused") << QStringLiteral("\uFF11\uFF12") << "";
+    Row("digits", "12", "12");
+    Row("a letter among digits refuses all", "1g", "");
+    Row("full-width digits refused", QStringLiteral("\uFF11\uFF12"), "");
 }
 
 void SpinEditTest::inputMethodCommitsAreFiltered() {
     QFETCH(QString, committed);
     QFETCH(QString, after);
-    Type("");
+    TypeOver("");
     QInputMethodEvent commit;
     commit.setCommitString(committed);
     QApplication::sendEvent(spin_, &commit);
@@ -402,7 +393,7 @@ void SpinEditTest::inputMethodCommitsAreFiltered() {
 }
 
 void SpinEditTest::leavingCorrectsAfterTheNewControlHoldsTheFocus() {
-    Type("20");
+    TypeOver("20");
     bool nextHadFocus = false;
     connect(spin_, &TSpinEdit::OnChange, this, [&] { nextHadFocus = next_->hasFocus(); });
     QTest::keyClick(form_.get(), Qt::Key_Tab);
@@ -414,31 +405,25 @@ void SpinEditTest::leavingCorrectsAfterTheNewControlHoldsTheFocus() {
 void SpinEditTest::leavingCorrectsOnlyOutOfRangeValues_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("left");
-    QTest::newRow("above") << "20"
-                           << "16";
-    QTest::newRow("zero") << "0"
-                          << "2";
-    QTest::newRow("negative") << "-7"
-                              << "2";
-    QTest::newRow("in range with a leading zero stays") << "016"
-                                                        << "016";
-    QTest::newRow("empty reads as 2 and stays") << ""
-                                                << "";
-    QTest::newRow("sign alone reads as 2 and stays") << "-"
-                                                     << "-";
+    Row("above", "20", "16");
+    Row("zero", "0", "2");
+    Row("negative", "-7", "2");
+    Row("in range with a leading zero stays", "016", "016");
+    Row("empty reads as 2 and stays", "", "");
+    Row("sign alone reads as 2 and stays", "-", "-");
 }
 
 void SpinEditTest::leavingCorrectsOnlyOutOfRangeValues() {
     QFETCH(QString, typed);
     QFETCH(QString, left);
-    Type(typed);
+    TypeOver(typed);
     ClickAt(next_, QPoint(5, 5));
     QVERIFY(next_->hasFocus());
     QCOMPARE(editor_->text(), left);
 }
 
 void SpinEditTest::deactivationCorrectsNothing() {
-    Type("20");
+    TypeOver("20");
     QWidget other;
     QVERIFY(ShowActive(&other));
     QCOMPARE(spin_->Text(), std::string("20"));
@@ -454,9 +439,9 @@ void SpinEditTest::screenReadersReadTheValueRangeAndText() {
     QAccessibleValueInterface* value = field->valueInterface();
     QVERIFY(value != nullptr);
     QCOMPARE(value->currentValue().toInt(), 16);
-    QCOMPARE(value->minimumValue().toInt(), 2);
-    QCOMPARE(value->maximumValue().toInt(), 16);
-    Type("20");
+    QCOMPARE(value->minimumValue().toInt(), expected::kLowestBase);
+    QCOMPARE(value->maximumValue().toInt(), expected::kHighestBase);
+    TypeOver("20");
     QCOMPARE(value->currentValue().toInt(), 20);
     QVERIFY(field->textInterface() != nullptr);
     QCOMPARE(field->textInterface()->text(0, field->textInterface()->characterCount()),

@@ -3,6 +3,7 @@
 // value rule.
 
 #include "TApplication.h"
+#include "Table.h"
 #include "internal/ArrivingText.h"
 #include "internal/SpinValue.h"
 #include "internal/TypedText.h"
@@ -50,11 +51,12 @@ void TextRulesTest::everyByteSurvivesTheWayThereAndBack() {
 void TextRulesTest::bytesGiveTheirCharacters_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
-    QTest::newRow("ASCII") << QByteArray("5AB2") << QStringLiteral("5AB2");
-    QTest::newRow("A umlaut of the hint") << QByteArray("\xC4ndern") << QStringLiteral("Ändern");
-    QTest::newRow("sharp s of the button") << QByteArray("Schlie\xDF"
-                                                         "en")
-                                           << QStringLiteral("Schließen");
+    Row("ASCII", QByteArray("5AB2"), QStringLiteral("5AB2"));
+    Row("A umlaut of the hint", QByteArray("\xC4ndern"), QStringLiteral("Ändern"));
+    Row("sharp s of the button",
+        QByteArray("Schlie\xDF"
+                   "en"),
+        QStringLiteral("Schließen"));
     // Windows-1252's bytes 0x80..0x9F as its code chart gives them; the five
     // it leaves unassigned stand for their C1 controls.
     struct HighByte {
@@ -97,11 +99,10 @@ void TextRulesTest::bytesGiveTheirCharacters_data() {
         {0x9F, 0x0178, "Y diaeresis"},
     };
     for (const HighByte& high : kHighBytes) {
-        QTest::newRow(high.name) << QByteArray(1, static_cast<char>(high.byte))
-                                 << QString(QChar(high.character));
+        Row(high.name, QByteArray(1, static_cast<char>(high.byte)), QString(QChar(high.character)));
     }
-    QTest::newRow("no-break space, first of Latin-1") << QByteArray("\xA0") << QString(QChar(0xA0));
-    QTest::newRow("y diaeresis, last byte") << QByteArray("\xFF") << QStringLiteral("ÿ");
+    Row("no-break space, first of Latin-1", QByteArray("\xA0"), QString(QChar(0xA0)));
+    Row("y diaeresis, last byte", QByteArray("\xFF"), QStringLiteral("ÿ"));
 }
 
 void TextRulesTest::bytesGiveTheirCharacters() {
@@ -115,13 +116,12 @@ void TextRulesTest::bytesGiveTheirCharacters() {
 void TextRulesTest::charactersOutsideTheCodePageBecomeQuestionMarks_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("arrow") << QStringLiteral("1→2") << QByteArray("1?2");
-    QTest::newRow("C1 control without a letter of its own")
-        << QString(QChar(0x80)) << QByteArray("?");
-    QTest::newRow("Greek capital mu") << QStringLiteral("Μ") << QByteArray("?");
-    QTest::newRow("pair of surrogates counts once") << QStringLiteral("a😀b") << QByteArray("a?b");
-    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << QByteArray("?");
-    QTest::newRow("NUL stays a byte") << QString(QChar(0)) << QByteArray(1, '\0');
+    Row("arrow", QStringLiteral("1→2"), QByteArray("1?2"));
+    Row("C1 control without a letter of its own", QString(QChar(0x80)), QByteArray("?"));
+    Row("Greek capital mu", QStringLiteral("Μ"), QByteArray("?"));
+    Row("pair of surrogates counts once", QStringLiteral("a😀b"), QByteArray("a?b"));
+    Row("lone surrogate", QString(QChar(0xD800)), QByteArray("?"));
+    Row("NUL stays a byte", QString(QChar(0)), QByteArray(1, '\0'));
 }
 
 void TextRulesTest::charactersOutsideTheCodePageBecomeQuestionMarks() {
@@ -133,24 +133,15 @@ void TextRulesTest::charactersOutsideTheCodePageBecomeQuestionMarks() {
 void TextRulesTest::typedLettersBecomeUpperCase_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("hexadecimal letters") << "ab"
-                                         << "AB";
-    QTest::newRow("digits and signs stay") << "1a+$"
-                                           << "1A+$";
-    QTest::newRow("umlaut") << "ä"
-                            << "Ä";
-    QTest::newRow("y diaeresis to its 0x9F capital") << "ÿ"
-                                                     << "Ÿ";
-    QTest::newRow("s caron") << "š"
-                             << "Š";
-    QTest::newRow("z caron") << "ž"
-                             << "Ž";
-    QTest::newRow("ligature oe") << "œ"
-                                 << "Œ";
-    QTest::newRow("sharp s has no single capital") << "ß"
-                                                   << "ß";
-    QTest::newRow("micro sign's capital is not in the code page") << "µ"
-                                                                  << "µ";
+    Row("hexadecimal letters", "ab", "AB");
+    Row("digits and signs stay", "1a+$", "1A+$");
+    Row("umlaut", "ä", "Ä");
+    Row("y diaeresis to its 0x9F capital", "ÿ", "Ÿ");
+    Row("s caron", "š", "Š");
+    Row("z caron", "ž", "Ž");
+    Row("ligature oe", "œ", "Œ");
+    Row("sharp s has no single capital", "ß", "ß");
+    Row("micro sign's capital is not in the code page", "µ", "µ");
 }
 
 void TextRulesTest::typedLettersBecomeUpperCase() {
@@ -162,22 +153,14 @@ void TextRulesTest::typedLettersBecomeUpperCase() {
 void TextRulesTest::arrivingTextKeepsItsFirstLine_data() {
     QTest::addColumn<QString>("arriving");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("one line") << "FF"
-                              << "FF";
-    QTest::newRow("trailing LF") << "FF\n"
-                                 << "FF";
-    QTest::newRow("trailing CR LF") << "255\r\n"
-                                    << "255";
-    QTest::newRow("lone CR") << "1\r2"
-                             << "1";
-    QTest::newRow("inner LF") << "12\n34\n"
-                              << "12";
-    QTest::newRow("leading LF leaves nothing") << "\n12"
-                                               << "";
-    QTest::newRow("tab and blanks stay") << " 1\t2 \n3"
-                                         << " 1\t2 ";
-    QTest::newRow("surrogate pair before the break") << "\U0001F600\n"
-                                                     << "\U0001F600";
+    Row("one line", "FF", "FF");
+    Row("trailing LF", "FF\n", "FF");
+    Row("trailing CR LF", "255\r\n", "255");
+    Row("lone CR", "1\r2", "1");
+    Row("inner LF", "12\n34\n", "12");
+    Row("leading LF leaves nothing", "\n12", "");
+    Row("tab and blanks stay", " 1\t2 \n3", " 1\t2 ");
+    Row("surrogate pair before the break", "\U0001F600\n", "\U0001F600");
 }
 
 void TextRulesTest::arrivingTextKeepsItsFirstLine() {
@@ -189,18 +172,12 @@ void TextRulesTest::arrivingTextKeepsItsFirstLine() {
 void TextRulesTest::applicationTitleFollowsTheFileName_data() {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("title");
-    QTest::newRow("plain name") << "umrechnen"
-                                << "umrechnen";
-    QTest::newRow("extension cut, rest lower case") << "UMRECHNEN.EXE"
-                                                    << "Umrechnen";
-    QTest::newRow("cut at the first dot") << "Umrechnen.bin.old"
-                                          << "Umrechnen";
-    QTest::newRow("first letter kept as it is") << "uMRECHNEN"
-                                                << "umrechnen";
-    QTest::newRow("umlauts lowered too") << "ÄNDERN"
-                                         << "Ändern";
-    QTest::newRow("name starting with a dot") << ".umrechnen"
-                                              << "";
+    Row("plain name", "umrechnen", "umrechnen");
+    Row("extension cut, rest lower case", "UMRECHNEN.EXE", "Umrechnen");
+    Row("cut at the first dot", "Umrechnen.bin.old", "Umrechnen");
+    Row("first letter kept as it is", "uMRECHNEN", "umrechnen");
+    Row("umlauts lowered too", "ÄNDERN", "Ändern");
+    Row("name starting with a dot", ".umrechnen", "");
 }
 
 void TextRulesTest::applicationTitleFollowsTheFileName() {
@@ -212,19 +189,19 @@ void TextRulesTest::applicationTitleFollowsTheFileName() {
 void TextRulesTest::spinValueReadsTheDecimalRule_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("value");
-    QTest::newRow("in range") << QByteArray("16") << 16;
-    QTest::newRow("leading zero") << QByteArray("016") << 16;
-    QTest::newRow("plus sign") << QByteArray("+16") << 16;
-    QTest::newRow("above the range is read as it is") << QByteArray("20") << 20;
-    QTest::newRow("zero is read as it is") << QByteArray("0") << 0;
-    QTest::newRow("negative") << QByteArray("-3") << -3;
-    QTest::newRow("hexadecimal prefix") << QByteArray("$10") << 16;
-    QTest::newRow("leading blank") << QByteArray(" 5") << 5;
-    QTest::newRow("empty reads as the minimum") << QByteArray("") << 2;
-    QTest::newRow("letter reads as the minimum") << QByteArray("g") << 2;
-    QTest::newRow("trailing blank reads as the minimum") << QByteArray("5 ") << 2;
-    QTest::newRow("sign alone reads as the minimum") << QByteArray("-") << 2;
-    QTest::newRow("out of 32 bits reads as the minimum") << QByteArray("2147483648") << 2;
+    Row("in range", QByteArray("16"), 16);
+    Row("leading zero", QByteArray("016"), 16);
+    Row("plus sign", QByteArray("+16"), 16);
+    Row("above the range is read as it is", QByteArray("20"), 20);
+    Row("zero is read as it is", QByteArray("0"), 0);
+    Row("negative", QByteArray("-3"), -3);
+    Row("hexadecimal prefix", QByteArray("$10"), 16);
+    Row("leading blank", QByteArray(" 5"), 5);
+    Row("empty reads as the minimum", QByteArray(""), 2);
+    Row("letter reads as the minimum", QByteArray("g"), 2);
+    Row("trailing blank reads as the minimum", QByteArray("5 "), 2);
+    Row("sign alone reads as the minimum", QByteArray("-"), 2);
+    Row("out of 32 bits reads as the minimum", QByteArray("2147483648"), 2);
 }
 
 void TextRulesTest::spinValueReadsTheDecimalRule() {
@@ -240,19 +217,19 @@ void TextRulesTest::spinWritesClampToTheRange_data() {
     QTest::addColumn<int>("stored");
     constexpr qint64 kAboveInt = qint64{std::numeric_limits<std::int32_t>::max()} + 1;
     constexpr qint64 kBelowInt = qint64{std::numeric_limits<std::int32_t>::min()} - 1;
-    QTest::newRow("inside") << qint64{10} << 2 << 16 << 10;
-    QTest::newRow("the upper limit") << qint64{16} << 2 << 16 << 16;
-    QTest::newRow("above") << qint64{17} << 2 << 16 << 16;
-    QTest::newRow("below") << qint64{1} << 2 << 16 << 2;
-    QTest::newRow("far below") << qint64{-2147483648} << 2 << 16 << 2;
-    QTest::newRow("equal limits correct nothing") << qint64{99} << 0 << 0 << 99;
-    QTest::newRow("equal limits, beyond 32 bits saturates")
-        << kAboveInt << 5 << 5 << std::numeric_limits<std::int32_t>::max();
-    QTest::newRow("equal limits, below 32 bits saturates")
-        << kBelowInt << 5 << 5 << std::numeric_limits<std::int32_t>::min();
-    QTest::newRow("reversed limits, below min") << qint64{1} << 16 << 2 << 16;
-    QTest::newRow("reversed limits, between") << qint64{10} << 16 << 2 << 16;
-    QTest::newRow("reversed limits, above both") << qint64{20} << 16 << 2 << 2;
+    Row("inside", qint64{10}, 2, 16, 10);
+    Row("the upper limit", qint64{16}, 2, 16, 16);
+    Row("above", qint64{17}, 2, 16, 16);
+    Row("below", qint64{1}, 2, 16, 2);
+    Row("far below", qint64{-2147483648}, 2, 16, 2);
+    Row("equal limits correct nothing", qint64{99}, 0, 0, 99);
+    Row("equal limits, beyond 32 bits saturates", kAboveInt, 5, 5,
+        std::numeric_limits<std::int32_t>::max());
+    Row("equal limits, below 32 bits saturates", kBelowInt, 5, 5,
+        std::numeric_limits<std::int32_t>::min());
+    Row("reversed limits, below min", qint64{1}, 16, 2, 16);
+    Row("reversed limits, between", qint64{10}, 16, 2, 16);
+    Row("reversed limits, above both", qint64{20}, 16, 2, 2);
 }
 
 void TextRulesTest::spinWritesClampToTheRange() {

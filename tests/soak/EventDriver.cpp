@@ -1,5 +1,7 @@
 #include "EventDriver.h"
 
+#include "Input.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
@@ -10,12 +12,6 @@
 #include <QWidget>
 
 namespace soak {
-
-namespace {
-
-constexpr int kActivationTimeoutMs = 5000;
-
-} // namespace
 
 Observation EventDriver::Perform(const SoakEvent& event) {
     Observation observation;
@@ -29,8 +25,7 @@ Observation EventDriver::Perform(const SoakEvent& event) {
         SendKey(event);
         break;
     case Action::Click:
-        QTest::mouseClick(probe_.Handle(), Qt::LeftButton, Qt::NoModifier,
-                          probe_.InsideField(event.target, event.across));
+        ClickAt(probe_.Form()->window(), probe_.InsideField(event.target, event.across));
         break;
     case Action::SpinPress:
         PressSpinButton(event, observation);
@@ -46,17 +41,17 @@ Observation EventDriver::Perform(const SoakEvent& event) {
 }
 
 void EventDriver::SendKey(const SoakEvent& event) {
-    QTest::sendKeyEvent(QTest::Click, probe_.Handle(), event.key, event.text, event.modifiers);
+    ::SendKey(probe_.Form()->window(), event.key, event.text, event.modifiers);
 }
 
 void EventDriver::PressSpinButton(const SoakEvent& event, Observation& observation) {
-    QWindow* window = probe_.Handle();
+    QWidget* window = probe_.Form()->window();
     const QPoint onButton = probe_.OnSpinButton(event.upButton);
     // The button's timer starts while the press is handled: after the first
     // of these clocks and before the second.
     QElapsedTimer sincePress;
     sincePress.start();
-    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, onButton);
+    PressAt(window, onButton);
     QElapsedTimer sincePressHandled;
     sincePressHandled.start();
     observation.pressed = probe_.Read();
@@ -66,12 +61,12 @@ void EventDriver::PressSpinButton(const SoakEvent& event, Observation& observati
     QCoreApplication::processEvents();
     if (event.releaseOff) {
         const QPoint off = probe_.OffTheSpinButtons();
-        QTest::mouseMove(window, off);
+        MoveTo(window, off);
         observation.onButtonAtMostMs = sincePress.elapsed();
         QTest::qWait(event.offMs);
-        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, off);
+        ReleaseAt(window, off);
     } else {
-        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, onButton);
+        ReleaseAt(window, onButton);
         observation.onButtonAtMostMs = sincePress.elapsed();
     }
 }
@@ -102,16 +97,13 @@ void EventDriver::Drop(const SoakEvent& event) {
 }
 
 void EventDriver::SwitchAway(const SoakEvent& event, Observation& observation) {
-    otherWindow_.show();
-    otherWindow_.activateWindow();
-    if (!QTest::qWaitForWindowActive(&otherWindow_, kActivationTimeoutMs)) {
+    if (!ShowActive(&otherWindow_)) {
         observation.trouble = QStringLiteral("the other window did not become active");
         return;
     }
     observation.inactive = probe_.Read();
     QTest::qWait(event.inactiveMs);
-    probe_.Form()->activateWindow();
-    if (!QTest::qWaitForWindowActive(probe_.Form(), kActivationTimeoutMs)) {
+    if (!ShowActive(probe_.Form())) {
         observation.trouble = QStringLiteral("the form did not become active again");
     }
 }

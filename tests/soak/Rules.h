@@ -3,6 +3,8 @@
 // written as plain functions of the texts the soak reads from the widgets.
 // Each gives the one result that the window must show; the soak compares.
 
+#include "Expectations.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -10,12 +12,11 @@
 
 namespace soak {
 
-inline constexpr std::int32_t kLowestBase = 2;
-inline constexpr std::int32_t kHighestBase = 16;
-
-// A held spin button repeats 400 ms after the press and then every 100 ms.
-inline constexpr int kFirstRepeatMs = 400;
-inline constexpr int kRepeatMs = 100;
+// The base range and the held spin button's rhythm, as the tests expect them.
+using expected::kFirstRepeatMs;
+using expected::kHighestBase;
+using expected::kLowestBase;
+using expected::kRepeatMs;
 // By this time after the press the first repeat is due even with a timer's
 // slack, so a pass of the event loop after it has made that step.
 inline constexpr int kFirstRepeatSurelyDueMs = 470;

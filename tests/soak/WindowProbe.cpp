@@ -1,13 +1,12 @@
 #include "WindowProbe.h"
 
-#include "SpinButtons.h"
+#include "Input.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QWindow>
 #include <algorithm>
 
 namespace soak {
@@ -15,7 +14,7 @@ namespace soak {
 namespace {
 
 template <typename Widget> Widget* Find(QWidget* form, const char* name, QString& missing) {
-    auto* widget = form->findChild<Widget*>(QString::fromLatin1(name));
+    auto* widget = FindControl<Widget>(form, QString::fromLatin1(name));
     if (widget == nullptr) {
         missing += QStringLiteral(" %1").arg(QString::fromLatin1(name));
     }
@@ -101,7 +100,7 @@ WindowProbe::WindowProbe(QWidget* form) : form_(form) {
 }
 
 QLineEdit* WindowProbe::BaseEditor() const {
-    return base_->findChild<QLineEdit*>();
+    return SpinEditorOf(base_);
 }
 
 WindowState WindowProbe::Read() const {
@@ -135,10 +134,6 @@ Control WindowProbe::Classify(const QWidget* focused) const {
     return focused == close_ ? Control::Close : Control::Other;
 }
 
-QWindow* WindowProbe::Handle() const {
-    return form_->window()->windowHandle();
-}
-
 QPoint WindowProbe::InWindow(const QWidget* widget, QPoint local) const {
     return widget->mapTo(widget->window(), local);
 }
@@ -160,7 +155,7 @@ QWidget* WindowProbe::WidgetAt(QPoint windowPosition) const {
 }
 
 QPoint WindowProbe::OnSpinButton(bool up) const {
-    return InWindow(base_, SpinButtonCentre(base_, up));
+    return InWindow(base_, SpinButtonCentre(base_, up ? SpinButton::Up : SpinButton::Down));
 }
 
 QPoint WindowProbe::OffTheSpinButtons() const {

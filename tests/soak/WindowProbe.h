@@ -13,7 +13,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
-class QWindow;
 
 namespace soak {
 
@@ -57,7 +56,6 @@ public:
 
     WindowState Read() const;
 
-    QWindow* Handle() const;
     QWidget* Form() const { return form_; }
 
     // Places in the window handle's coordinates.

@@ -4,6 +4,7 @@
 // of any length; and a text the program writes shows from its start.
 
 #include "FormDriver.h"
+#include "Table.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -26,12 +27,10 @@ enum class Arrival { Drop, PasteKey, MenuPaste, AccessibleSetText, AccessibleIns
 
 Q_DECLARE_METATYPE(Arrival)
 
-class ArrivalTest : public QObject {
+class ArrivalTest : public FormTestCase {
     Q_OBJECT
 
 private slots:
-    void init() { form_ = std::make_unique<FormDriver>(); }
-    void cleanup() { form_.reset(); }
 
     void arrivingTextIsTheUsersEdit_data();
     void arrivingTextIsTheUsersEdit();
@@ -39,25 +38,23 @@ private slots:
     void writtenTextShowsFromItsStart();
 
 private:
-    QLineEdit* field(const QString& name) const;
-    QLineEdit* otherField(const QString& name) const;
+    QLineEdit* Field(const QString& name) const;
+    QLineEdit* OtherField(const QString& name) const;
     // Drag enter, move and drop at the end of the field's text, as a drag
     // from another program arrives there.
-    void drop(QLineEdit* target, const QString& text);
-    void pasteFromMenu(QLineEdit* target, const QString& text);
-
-    std::unique_ptr<FormDriver> form_;
+    void Drop(QLineEdit* target, const QString& text);
+    void PasteFromMenu(QLineEdit* target, const QString& text);
 };
 
-QLineEdit* ArrivalTest::field(const QString& name) const {
-    return qobject_cast<QLineEdit*>(form_->control(name));
+QLineEdit* ArrivalTest::Field(const QString& name) const {
+    return qobject_cast<QLineEdit*>(form_->Control(name));
 }
 
-QLineEdit* ArrivalTest::otherField(const QString& name) const {
-    return name == QLatin1String("Edit1") ? form_->edit2() : form_->edit1();
+QLineEdit* ArrivalTest::OtherField(const QString& name) const {
+    return name == QLatin1String("Edit1") ? form_->Edit2() : form_->Edit1();
 }
 
-void ArrivalTest::drop(QLineEdit* target, const QString& text) {
+void ArrivalTest::Drop(QLineEdit* target, const QString& text) {
     QMimeData data;
     data.setText(text);
     const QPointF atTheEnd(target->width() - 3, target->height() / 2.0);
@@ -72,18 +69,13 @@ void ArrivalTest::drop(QLineEdit* target, const QString& text) {
     QVERIFY(dropped.isAccepted());
 }
 
-void ArrivalTest::pasteFromMenu(QLineEdit* target, const QString& text) {
+void ArrivalTest::PasteFromMenu(QLineEdit* target, const QString& text) {
     QGuiApplication::clipboard()->setText(text);
     QContextMenuEvent request(QContextMenuEvent::Mouse, target->rect().center(),
                               target->mapToGlobal(target->rect().center()));
     QApplication::sendEvent(target, &request);
-    QMenu* menu = nullptr;
-    // qWaitFor, not QTRY_*: Qt 6.8's QTRY_ macros narrow their timeout in the
-    // caller's code, which -Wconversion rejects.
-    QVERIFY(QTest::qWaitFor([&menu] {
-        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        return menu != nullptr;
-    }));
+    QMenu* menu = WaitForPopupMenu();
+    QVERIFY(menu != nullptr);
     const QList<QAction*> actions = menu->actions();
     const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
         return action->text().startsWith(QLatin1String("&Paste"));
@@ -102,54 +94,30 @@ void ArrivalTest::arrivingTextIsTheUsersEdit_data() {
 
     // Drops and assistive writes land in the field without the focus; pastes
     // go into the focused field with its whole text selected.
-    QTest::newRow("777 dropped onto base-N") << "Edit2" << Arrival::Drop << "777"
-                                             << "95102839"
-                                             << "5AB2777";
-    QTest::newRow("1 dropped onto decimal") << "Edit1" << Arrival::Drop << "1"
-                                            << "232181"
-                                            << "38AF5";
-    QTest::newRow("lines dropped onto base-N keep the first")
-        << "Edit2" << Arrival::Drop << "7\r\n8"
-        << "371495"
-        << "5AB27";
-    QTest::newRow("FF and LF pasted into base-N") << "Edit2" << Arrival::PasteKey << "FF\n"
-                                                  << "255"
-                                                  << "FF";
-    QTest::newRow("255 and LF pasted into decimal") << "Edit1" << Arrival::PasteKey << "255\n"
-                                                    << "255"
-                                                    << "FF";
-    QTest::newRow("inner line break pasted into decimal") << "Edit1" << Arrival::PasteKey << "25\n5"
-                                                          << "25"
-                                                          << "19";
-    QTest::newRow("CR LF pasted into base-N") << "Edit2" << Arrival::PasteKey << "ff\r\n"
-                                              << "255"
-                                              << "ff";
-    QTest::newRow("lines pasted from the menu into base-N")
-        << "Edit2" << Arrival::MenuPaste << "FF\nEE"
-        << "255"
-        << "FF";
-    QTest::newRow("one line pasted from the menu into decimal")
-        << "Edit1" << Arrival::MenuPaste << "-1"
-        << "-1"
-        << "g";
+    Row("777 dropped onto base-N", "Edit2", Arrival::Drop, "777", "95102839", "5AB2777");
+    Row("1 dropped onto decimal", "Edit1", Arrival::Drop, "1", "232181", "38AF5");
+    Row("lines dropped onto base-N keep the first", "Edit2", Arrival::Drop, "7\r\n8", "371495",
+        "5AB27");
+    Row("FF and LF pasted into base-N", "Edit2", Arrival::PasteKey, "FF\n", "255", "FF");
+    Row("255 and LF pasted into decimal", "Edit1", Arrival::PasteKey, "255\n", "255", "FF");
+    Row("inner line break pasted into decimal", "Edit1", Arrival::PasteKey, "25\n5", "25", "19");
+    Row("CR LF pasted into base-N", "Edit2", Arrival::PasteKey, "ff\r\n", "255", "ff");
+    Row("lines pasted from the menu into base-N", "Edit2", Arrival::MenuPaste, "FF\nEE", "255",
+        "FF");
+    Row("one line pasted from the menu into decimal", "Edit1", Arrival::MenuPaste, "-1", "-1", "g");
     const QString longNumber = QString(100000, u'0') + QStringLiteral("FF");
-    QTest::newRow("100000 zeros and FF pasted into base-N")
-        << "Edit2" << Arrival::PasteKey << longNumber << "255" << longNumber;
+    Row("100000 zeros and FF pasted into base-N", "Edit2", Arrival::PasteKey, longNumber, "255",
+        longNumber);
     // 40000 emoji are 80000 UTF-16 units: a cut at any odd length would end
     // in half a character.
     QString emoji;
     for (int i = 0; i < 40000; ++i) {
         emoji += QString::fromUcs4(U"\U0001F600", 1);
     }
-    QTest::newRow("40000 emoji pasted into decimal whole")
-        << "Edit1" << Arrival::PasteKey << emoji << emoji << "";
-    QTest::newRow("assistive text set on base-N") << "Edit2" << Arrival::AccessibleSetText << "FF"
-                                                  << "255"
-                                                  << "FF";
-    QTest::newRow("assistive text inserted into base-N")
-        << "Edit2" << Arrival::AccessibleInsertText << "1"
-        << "88754"
-        << "15AB2";
+    Row("40000 emoji pasted into decimal whole", "Edit1", Arrival::PasteKey, emoji, emoji, "");
+    Row("assistive text set on base-N", "Edit2", Arrival::AccessibleSetText, "FF", "255", "FF");
+    Row("assistive text inserted into base-N", "Edit2", Arrival::AccessibleInsertText, "1", "88754",
+        "15AB2");
 }
 
 void ArrivalTest::arrivingTextIsTheUsersEdit() {
@@ -159,54 +127,54 @@ void ArrivalTest::arrivingTextIsTheUsersEdit() {
     QFETCH(QString, decimal);
     QFETCH(QString, baseN);
 
-    QLineEdit* into = field(target);
+    QLineEdit* into = Field(target);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(into);
     switch (arrival) {
     case Arrival::Drop:
-        form_->click(otherField(target));
-        drop(into, text);
+        form_->Click(OtherField(target));
+        Drop(into, text);
         break;
     case Arrival::PasteKey:
-        form_->run({click(qPrintable(target)), selectAll(), paste(text)});
+        form_->Run({Click(qPrintable(target)), SelectAll(), Paste(text)});
         break;
     case Arrival::MenuPaste:
-        form_->run({click(qPrintable(target)), selectAll()});
-        pasteFromMenu(into, text);
+        form_->Run({Click(qPrintable(target)), SelectAll()});
+        PasteFromMenu(into, text);
         break;
     case Arrival::AccessibleSetText:
-        form_->click(otherField(target));
+        form_->Click(OtherField(target));
         accessible->setText(QAccessible::Value, text);
         break;
     case Arrival::AccessibleInsertText:
-        form_->click(otherField(target));
+        form_->Click(OtherField(target));
         accessible->editableTextInterface()->insertText(0, text);
         break;
     }
 
-    QVERIFY2(into->hasFocus(), qPrintable(focusName()));
-    QCOMPARE(form_->edit1()->text(), decimal);
-    QCOMPARE(form_->edit2()->text(), baseN);
+    QVERIFY2(into->hasFocus(), qPrintable(FocusName()));
+    QCOMPARE(form_->Edit1()->text(), decimal);
+    QCOMPARE(form_->Edit2()->text(), baseN);
 }
 
 // The base field is for a base typed or stepped, not for dropped text.
 void ArrivalTest::baseFieldRefusesDrops() {
-    QVERIFY(!form_->spinEdit1()->acceptDrops());
-    QVERIFY(!form_->spinEditor()->acceptDrops());
+    QVERIFY(!form_->SpinEdit1()->acceptDrops());
+    QVERIFY(!form_->SpinEditor()->acceptDrops());
 }
 
 // In base 2 the most negative value takes 32 digits, more than the field
 // shows; the written text shows its leading one, while the decimal field the
 // user types into keeps its cursor after the last digit typed.
 void ArrivalTest::writtenTextShowsFromItsStart() {
-    form_->run({click("SpinEdit1"), selectAll(), type("2"), click("Edit1"), selectAll(),
-                type("-2147483648")});
-    QLineEdit* baseN = form_->edit2();
+    form_->Run({Click("SpinEdit1"), SelectAll(), Type("2"), Click("Edit1"), SelectAll(),
+                Type("-2147483648")});
+    QLineEdit* baseN = form_->Edit2();
     QCOMPARE(baseN->text().size(), 32);
     QCOMPARE(baseN->cursorPosition(), 0);
     QVERIFY(!baseN->hasSelectedText());
     const QRect cursor = baseN->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     QVERIFY2(baseN->rect().contains(cursor.center()), "the text's start is out of view");
-    QCOMPARE(form_->edit1()->cursorPosition(), 11);
+    QCOMPARE(form_->Edit1()->cursorPosition(), 11);
 }
 
 QTEST_MAIN(ArrivalTest)

@@ -2,7 +2,9 @@
 // buttons step and clamp, what pressing a button does to the focus, and the
 // button repeat while the mouse button is held.
 
+#include "Expectations.h"
 #include "FormDriver.h"
+#include "Table.h"
 
 #include <QAbstractSpinBox>
 #include <QElapsedTimer>
@@ -15,24 +17,21 @@
 
 namespace {
 
-// Repeat timing: the first step 400 ms after the press, then one every 100 ms.
-constexpr int kRepeatDelayMs = 400;
-constexpr int kRepeatIntervalMs = 100;
+using expected::kFirstRepeatMs;
+using expected::kRepeatMs;
 
 // The most steps a held button may have made after `heldMs`; a loaded
 // machine makes fewer, never more.
-qint64 mostRepeatSteps(qint64 heldMs) {
-    return heldMs < kRepeatDelayMs ? 0 : 1 + (heldMs - kRepeatDelayMs) / kRepeatIntervalMs;
+qint64 MostRepeatSteps(qint64 heldMs) {
+    return heldMs < kFirstRepeatMs ? 0 : 1 + (heldMs - kFirstRepeatMs) / kRepeatMs;
 }
 
 } // namespace
 
-class BaseFieldTest : public QObject {
+class BaseFieldTest : public FormTestCase {
     Q_OBJECT
 
 private slots:
-    void init() { form_ = std::make_unique<FormDriver>(); }
-    void cleanup() { form_.reset(); }
 
     void typedCharacters_data();
     void typedCharacters();
@@ -50,27 +49,26 @@ private slots:
     void repeatPausesOffButtonAndResumes();
 
 private:
-    QString baseText() const { return form_->spinEditor()->text(); }
-    int baseValue() const { return baseText().toInt(); }
+    QString BaseText() const { return form_->SpinEditor()->text(); }
+    int BaseValue() const { return BaseText().toInt(); }
     // Replaces the base field's text by typing; the field keeps the focus.
-    void typeBase(const QString& text);
+    void TypeBase(const QString& text);
     // Processes events until the base text changes or `timeoutMs` passes;
     // returns the milliseconds waited.
-    qint64 waitForStep(int timeoutMs);
-
-    std::unique_ptr<FormDriver> form_;
+    qint64 WaitForStep(int timeoutMs);
 };
 
-void BaseFieldTest::typeBase(const QString& text) {
-    form_->run({click("SpinEdit1"), selectAll(), type(text)});
+void BaseFieldTest::TypeBase(const QString& text) {
+    form_->Run({Click("SpinEdit1"), SelectAll(), Type(text)});
 }
 
-qint64 BaseFieldTest::waitForStep(int timeoutMs) {
-    const QString before = baseText();
+qint64 BaseFieldTest::WaitForStep(int timeoutMs) {
+    const QString before = BaseText();
     QElapsedTimer waited;
     waited.start();
-    while (baseText() == before && waited.elapsed() < timeoutMs)
+    while (BaseText() == before && waited.elapsed() < timeoutMs) {
         QTest::qWait(5);
+    }
     return waited.elapsed();
 }
 
@@ -79,37 +77,37 @@ void BaseFieldTest::typedCharacters_data() {
     QTest::addColumn<QString>("text");
 
     const QString separator = QLocale::system().decimalPoint();
-    QTest::newRow("digits") << Steps{type("12")} << "12";
-    QTest::newRow("signs") << Steps{type("+-")} << "+-";
+    Row("digits", Steps{Type("12")}, "12");
+    Row("signs", Steps{Type("+-")}, "+-");
     const QString otherSeparator = separator == QLatin1String(",") ? "." : ",";
-    QTest::newRow("decimal separator") << Steps{type("1" + separator)} << "1" + separator;
-    QTest::newRow("other separator refused") << Steps{type("1" + otherSeparator)} << "1";
-    QTest::newRow("letter g refused") << Steps{type("1g2")} << "12";
-    QTest::newRow("hexadecimal a refused") << Steps{type("1a")} << "1";
-    QTest::newRow("capital F refused") << Steps{type("F3")} << "3";
-    QTest::newRow("blank refused") << Steps{type("1 2")} << "12";
-    QTest::newRow("hexadecimal prefixes refused") << Steps{type("$x9")} << "9";
-    QTest::newRow("refused letter keeps the selection") << Steps{type("g")} << "16";
-    QTest::newRow("Backspace") << Steps{type("12"), backspace()} << "1";
-    QTest::newRow("Home, Delete") << Steps{type("12"), key(Qt::Key_Home), del()} << "2";
-    QTest::newRow("Left, then a digit") << Steps{type("12"), key(Qt::Key_Left), type("3")} << "132";
-    QTest::newRow("Home, End, then a digit")
-        << Steps{type("12"), key(Qt::Key_Home), key(Qt::Key_End), type("3")} << "123";
-    QTest::newRow("Enter refused, no correction")
-        << Steps{type("20"), key(Qt::Key_Return, QStringLiteral("\r"))} << "20";
-    QTest::newRow("pasted g taken") << Steps{paste("g")} << "g";
-    QTest::newRow("pasted text not filtered") << Steps{paste("$a 1")} << "$a 1";
+    Row("decimal separator", Steps{Type("1" + separator)}, "1" + separator);
+    Row("other separator refused", Steps{Type("1" + otherSeparator)}, "1");
+    Row("letter g refused", Steps{Type("1g2")}, "12");
+    Row("hexadecimal a refused", Steps{Type("1a")}, "1");
+    Row("capital F refused", Steps{Type("F3")}, "3");
+    Row("blank refused", Steps{Type("1 2")}, "12");
+    Row("hexadecimal prefixes refused", Steps{Type("$x9")}, "9");
+    Row("refused letter keeps the selection", Steps{Type("g")}, "16");
+    Row("Backspace", Steps{Type("12"), Backspace()}, "1");
+    Row("Home, Delete", Steps{Type("12"), Key(Qt::Key_Home), Del()}, "2");
+    Row("Left, then a digit", Steps{Type("12"), Key(Qt::Key_Left), Type("3")}, "132");
+    Row("Home, End, then a digit",
+        Steps{Type("12"), Key(Qt::Key_Home), Key(Qt::Key_End), Type("3")}, "123");
+    Row("Enter refused, no correction",
+        Steps{Type("20"), Key(Qt::Key_Return, QStringLiteral("\r"))}, "20");
+    Row("pasted g taken", Steps{Paste("g")}, "g");
+    Row("pasted text not filtered", Steps{Paste("$a 1")}, "$a 1");
 }
 
 void BaseFieldTest::typedCharacters() {
     QFETCH(Steps, steps);
     QFETCH(QString, text);
 
-    form_->run({click("SpinEdit1"), selectAll()});
-    form_->run(steps);
+    form_->Run({Click("SpinEdit1"), SelectAll()});
+    form_->Run(steps);
 
-    QCOMPARE(baseText(), text);
-    QVERIFY(form_->spinEdit1()->hasFocus());
+    QCOMPARE(BaseText(), text);
+    QVERIFY(form_->SpinEdit1()->hasFocus());
 }
 
 void BaseFieldTest::valueReadByDecimalRule_data() {
@@ -118,40 +116,28 @@ void BaseFieldTest::valueReadByDecimalRule_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("plain") << "8"
-                           << "Basis 8";
-    QTest::newRow("leading zeros") << "0010"
-                                   << "Basis 10";
-    QTest::newRow("plus sign") << "+12"
-                               << "Basis 12";
-    QTest::newRow("leading blank") << " 9"
-                                   << "Basis 9";
-    QTest::newRow("hexadecimal $") << "$A"
-                                   << "Basis 10";
-    QTest::newRow("hexadecimal 0x") << "0x10"
-                                    << "Basis 16";
-    QTest::newRow("minus zero") << "-0"
-                                << "Basis 0";
-    QTest::newRow("above 16") << "17"
-                              << "Basis 17";
-    QTest::newRow("trailing blank breaks the rule") << "9 "
-                                                    << "Basis 2";
-    QTest::newRow("sign alone breaks the rule") << "-"
-                                                << "Basis 2";
-    QTest::newRow("out of range breaks the rule") << "2147483648"
-                                                  << "Basis 2";
-    QTest::newRow("decimal fraction breaks the rule") << "8.5"
-                                                      << "Basis 2";
+    Row("plain", "8", "Basis 8");
+    Row("leading zeros", "0010", "Basis 10");
+    Row("plus sign", "+12", "Basis 12");
+    Row("leading blank", " 9", "Basis 9");
+    Row("hexadecimal $", "$A", "Basis 10");
+    Row("hexadecimal 0x", "0x10", "Basis 16");
+    Row("minus zero", "-0", "Basis 0");
+    Row("above 16", "17", "Basis 17");
+    Row("trailing blank breaks the rule", "9 ", "Basis 2");
+    Row("sign alone breaks the rule", "-", "Basis 2");
+    Row("out of range breaks the rule", "2147483648", "Basis 2");
+    Row("decimal fraction breaks the rule", "8.5", "Basis 2");
 }
 
 void BaseFieldTest::valueReadByDecimalRule() {
     QFETCH(QString, text);
     QFETCH(QString, caption);
 
-    form_->run({click("SpinEdit1"), selectAll(), paste(text)});
+    form_->Run({Click("SpinEdit1"), SelectAll(), Paste(text)});
 
-    QCOMPARE(baseText(), text);
-    QCOMPARE(form_->label2()->text(), caption);
+    QCOMPARE(BaseText(), text);
+    QCOMPARE(form_->Label2()->text(), caption);
 }
 
 void BaseFieldTest::stepping_data() {
@@ -161,49 +147,33 @@ void BaseFieldTest::stepping_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("changes");
 
-    const Steps typed12 = {click("SpinEdit1"), selectAll(), type("12")};
-    QTest::newRow("up button") << typed12 << spinUpButton() << "13"
-                               << "Basis 13" << 1;
-    QTest::newRow("down button") << typed12 << spinDownButton() << "11"
-                                 << "Basis 11" << 1;
-    QTest::newRow("Up key") << typed12 << key(Qt::Key_Up) << "13"
-                            << "Basis 13" << 1;
-    QTest::newRow("Down key") << typed12 << key(Qt::Key_Down) << "11"
-                              << "Basis 11" << 1;
-    QTest::newRow("up button at 16") << Steps{} << spinUpButton() << "16"
-                                     << "Basis 16" << 0;
-    QTest::newRow("Up key at 16") << Steps{click("SpinEdit1")} << key(Qt::Key_Up) << "16"
-                                  << "Basis 16" << 0;
-    QTest::newRow("down button at 2")
-        << Steps{click("SpinEdit1"), selectAll(), type("2")} << spinDownButton() << "2"
-        << "Basis 2" << 0;
-    QTest::newRow("Down key at 2")
-        << Steps{click("SpinEdit1"), selectAll(), type("2")} << key(Qt::Key_Down) << "2"
-        << "Basis 2" << 0;
-    QTest::newRow("016 up button rewritten as 16")
-        << Steps{click("SpinEdit1"), selectAll(), type("016")} << spinUpButton() << "16"
-        << "Basis 16" << 1;
-    QTest::newRow("+16 Up key rewritten as 16")
-        << Steps{click("SpinEdit1"), selectAll(), type("+16")} << key(Qt::Key_Up) << "16"
-        << "Basis 16" << 1;
-    QTest::newRow("99 Up key clamped to 16")
-        << Steps{click("SpinEdit1"), selectAll(), type("99")} << key(Qt::Key_Up) << "16"
-        << "Basis 16" << 1;
-    QTest::newRow("20 down button clamped to 16")
-        << Steps{click("SpinEdit1"), selectAll(), type("20")} << spinDownButton() << "16"
-        << "Basis 16" << 1;
-    QTest::newRow("0 Down key clamped to 2")
-        << Steps{click("SpinEdit1"), selectAll(), type("0")} << key(Qt::Key_Down) << "2"
-        << "Basis 2" << 1;
-    QTest::newRow("-5 up button clamped to 2")
-        << Steps{click("SpinEdit1"), selectAll(), type("-5")} << spinUpButton() << "2"
-        << "Basis 2" << 1;
-    QTest::newRow("empty reads as 2, Up key gives 3")
-        << Steps{click("SpinEdit1"), selectAll(), backspace()} << key(Qt::Key_Up) << "3"
-        << "Basis 3" << 1;
-    QTest::newRow("pasted g reads as 2, up button gives 3")
-        << Steps{click("SpinEdit1"), selectAll(), paste("g")} << spinUpButton() << "3"
-        << "Basis 3" << 1;
+    const Steps typed12 = {Click("SpinEdit1"), SelectAll(), Type("12")};
+    Row("up button", typed12, SpinUpButton(), "13", "Basis 13", 1);
+    Row("down button", typed12, SpinDownButton(), "11", "Basis 11", 1);
+    Row("Up key", typed12, Key(Qt::Key_Up), "13", "Basis 13", 1);
+    Row("Down key", typed12, Key(Qt::Key_Down), "11", "Basis 11", 1);
+    Row("up button at 16", Steps{}, SpinUpButton(), "16", "Basis 16", 0);
+    Row("Up key at 16", Steps{Click("SpinEdit1")}, Key(Qt::Key_Up), "16", "Basis 16", 0);
+    Row("down button at 2", Steps{Click("SpinEdit1"), SelectAll(), Type("2")}, SpinDownButton(),
+        "2", "Basis 2", 0);
+    Row("Down key at 2", Steps{Click("SpinEdit1"), SelectAll(), Type("2")}, Key(Qt::Key_Down), "2",
+        "Basis 2", 0);
+    Row("016 up button rewritten as 16", Steps{Click("SpinEdit1"), SelectAll(), Type("016")},
+        SpinUpButton(), "16", "Basis 16", 1);
+    Row("+16 Up key rewritten as 16", Steps{Click("SpinEdit1"), SelectAll(), Type("+16")},
+        Key(Qt::Key_Up), "16", "Basis 16", 1);
+    Row("99 Up key clamped to 16", Steps{Click("SpinEdit1"), SelectAll(), Type("99")},
+        Key(Qt::Key_Up), "16", "Basis 16", 1);
+    Row("20 down button clamped to 16", Steps{Click("SpinEdit1"), SelectAll(), Type("20")},
+        SpinDownButton(), "16", "Basis 16", 1);
+    Row("0 Down key clamped to 2", Steps{Click("SpinEdit1"), SelectAll(), Type("0")},
+        Key(Qt::Key_Down), "2", "Basis 2", 1);
+    Row("-5 up button clamped to 2", Steps{Click("SpinEdit1"), SelectAll(), Type("-5")},
+        SpinUpButton(), "2", "Basis 2", 1);
+    Row("empty reads as 2, Up key gives 3", Steps{Click("SpinEdit1"), SelectAll(), Backspace()},
+        Key(Qt::Key_Up), "3", "Basis 3", 1);
+    Row("pasted g reads as 2, up button gives 3",
+        Steps{Click("SpinEdit1"), SelectAll(), Paste("g")}, SpinUpButton(), "3", "Basis 3", 1);
 }
 
 void BaseFieldTest::stepping() {
@@ -212,13 +182,13 @@ void BaseFieldTest::stepping() {
     QFETCH(QString, text);
     QFETCH(QString, caption);
     QFETCH(int, changes);
-    form_->run(setup);
-    QSignalSpy changed(form_->spinEditor(), &QLineEdit::textChanged);
+    form_->Run(setup);
+    QSignalSpy changed(form_->SpinEditor(), &QLineEdit::textChanged);
 
-    form_->run(step);
+    form_->Run(step);
 
-    QCOMPARE(baseText(), text);
-    QCOMPARE(form_->label2()->text(), caption);
+    QCOMPARE(BaseText(), text);
+    QCOMPARE(form_->Label2()->text(), caption);
     QCOMPARE(changed.count(), changes);
 }
 
@@ -227,109 +197,109 @@ void BaseFieldTest::buttonPressMovesFocusIn_data() {
     QTest::addColumn<int>("direction");
     QTest::addColumn<QString>("afterRelease");
 
-    QTest::newRow("down button from decimal") << "Edit1" << -1 << "15";
-    QTest::newRow("up button from base-N") << "Edit2" << +1 << "16";
+    Row("down button from decimal", "Edit1", -1, "15");
+    Row("up button from base-N", "Edit2", +1, "16");
 }
 
 void BaseFieldTest::buttonPressMovesFocusIn() {
     QFETCH(QString, from);
     QFETCH(int, direction);
     QFETCH(QString, afterRelease);
-    form_->run(click(qPrintable(from)));
+    form_->Run(Click(qPrintable(from)));
 
-    form_->pressSpinButton(direction);
-    QVERIFY2(form_->spinEdit1()->hasFocus(), qPrintable(focusName()));
-    QCOMPARE(form_->spinEditor()->selectedText(), QStringLiteral("16"));
-    QCOMPARE(baseText(), QStringLiteral("16")); // a button steps on release, not on press
+    form_->PressSpinButton(direction);
+    QVERIFY2(form_->SpinEdit1()->hasFocus(), qPrintable(FocusName()));
+    QCOMPARE(form_->SpinEditor()->selectedText(), QStringLiteral("16"));
+    QCOMPARE(BaseText(), QStringLiteral("16")); // a button steps on release, not on press
 
-    form_->releaseMouseAt(form_->spinButtonCentre(direction));
-    QCOMPARE(baseText(), afterRelease);
-    QVERIFY(form_->spinEdit1()->hasFocus());
+    form_->ReleaseMouseAt(form_->SpinButtonCentre(direction));
+    QCOMPARE(BaseText(), afterRelease);
+    QVERIFY(form_->SpinEdit1()->hasFocus());
 }
 
 void BaseFieldTest::releaseOffButtonAddsNoStep_data() {
     QTest::addColumn<bool>("onOtherButton");
 
-    QTest::newRow("released over the base-N field") << false;
-    QTest::newRow("released over the other button") << true;
+    Row("released over the base-N field", false);
+    Row("released over the other button", true);
 }
 
 void BaseFieldTest::releaseOffButtonAddsNoStep() {
     QFETCH(bool, onOtherButton);
-    const QPoint release = onOtherButton ? form_->spinButtonCentre(+1)
-                                         : form_->edit2()->mapTo(form_->window(), QPoint(5, 5));
-    QSignalSpy changed(form_->spinEditor(), &QLineEdit::textChanged);
+    const QPoint release = onOtherButton ? form_->SpinButtonCentre(+1)
+                                         : form_->Edit2()->mapTo(form_->Window(), QPoint(5, 5));
+    QSignalSpy changed(form_->SpinEditor(), &QLineEdit::textChanged);
 
-    form_->pressSpinButton(-1);
-    form_->moveMouseTo(release);
-    form_->releaseMouseAt(release);
-    QTest::qWait(kRepeatDelayMs + 2 * kRepeatIntervalMs);
+    form_->PressSpinButton(-1);
+    form_->MoveMouseTo(release);
+    form_->ReleaseMouseAt(release);
+    QTest::qWait(kFirstRepeatMs + 2 * kRepeatMs);
 
-    QCOMPARE(baseText(), QStringLiteral("16"));
+    QCOMPARE(BaseText(), QStringLiteral("16"));
     QCOMPARE(changed.count(), 0);
 }
 
 void BaseFieldTest::doubleClickStepsTwice() {
-    typeBase("5");
-    QTest::mouseDClick(form_->window()->windowHandle(), Qt::LeftButton, {},
-                       form_->spinButtonCentre(+1));
-    QCOMPARE(baseText(), QStringLiteral("7"));
+    TypeBase("5");
+    QTest::mouseDClick(form_->Window()->windowHandle(), Qt::LeftButton, {},
+                       form_->SpinButtonCentre(+1));
+    QCOMPARE(BaseText(), QStringLiteral("7"));
 }
 
 void BaseFieldTest::noRepeatBeforeDelay() {
-    typeBase("2");
+    TypeBase("2");
     QElapsedTimer held;
-    form_->pressSpinButton(+1);
+    form_->PressSpinButton(+1);
     held.start();
-    QTest::qWait(kRepeatDelayMs / 2);
+    QTest::qWait(kFirstRepeatMs / 2);
     const qint64 heldMs = held.elapsed();
-    const int stepsWhileHeld = baseValue() - 2;
-    form_->releaseMouseAt(form_->spinButtonCentre(+1));
+    const int stepsWhileHeld = BaseValue() - 2;
+    form_->ReleaseMouseAt(form_->SpinButtonCentre(+1));
 
-    QVERIFY2(stepsWhileHeld <= mostRepeatSteps(heldMs),
+    QVERIFY2(stepsWhileHeld <= MostRepeatSteps(heldMs),
              qPrintable(QStringLiteral("%1 steps in %2 ms").arg(stepsWhileHeld).arg(heldMs)));
-    QCOMPARE(baseValue(), 2 + stepsWhileHeld + 1); // the release over the button adds one
+    QCOMPARE(BaseValue(), 2 + stepsWhileHeld + 1); // the release over the button adds one
 }
 
 void BaseFieldTest::repeatWhileHeld() {
     // Held one second: 1 + (1000 - 400) / 100 = 7 steps on an idle machine.
-    typeBase("2");
+    TypeBase("2");
     QElapsedTimer held;
-    form_->pressSpinButton(+1);
+    form_->PressSpinButton(+1);
     held.start();
     QTest::qWait(1000);
     const qint64 heldMs = held.elapsed();
-    const int stepsWhileHeld = baseValue() - 2;
-    form_->releaseMouseAt(form_->spinButtonCentre(+1));
+    const int stepsWhileHeld = BaseValue() - 2;
+    form_->ReleaseMouseAt(form_->SpinButtonCentre(+1));
 
     const QString figures = QStringLiteral("%1 steps in %2 ms").arg(stepsWhileHeld).arg(heldMs);
     QVERIFY2(stepsWhileHeld >= 3, qPrintable(figures));
-    QVERIFY2(stepsWhileHeld <= mostRepeatSteps(heldMs), qPrintable(figures));
-    QCOMPARE(baseValue(), 2 + stepsWhileHeld + 1);
+    QVERIFY2(stepsWhileHeld <= MostRepeatSteps(heldMs), qPrintable(figures));
+    QCOMPARE(BaseValue(), 2 + stepsWhileHeld + 1);
 }
 
 void BaseFieldTest::repeatPausesOffButtonAndResumes() {
     // The repeat keeps its rhythm across a pause: back on the button, the next
     // step comes within one interval, not after a new 400 ms delay. A busy
     // machine can delay one step, so the quickest of three tries counts.
-    const QPoint offButton = form_->edit1()->mapTo(form_->window(), QPoint(4, 4));
+    const QPoint offButton = form_->Edit1()->mapTo(form_->Window(), QPoint(4, 4));
     qint64 quickestReturn = 10'000;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        typeBase("2");
-        form_->pressSpinButton(+1);
-        QVERIFY(waitForStep(2000) < 2000);
-        form_->moveMouseTo(offButton);
-        const QString whenLeft = baseText();
-        QTest::qWait(kRepeatDelayMs + 2 * kRepeatIntervalMs);
-        QCOMPARE(baseText(), whenLeft);
+        TypeBase("2");
+        form_->PressSpinButton(+1);
+        QVERIFY(WaitForStep(2000) < 2000);
+        form_->MoveMouseTo(offButton);
+        const QString whenLeft = BaseText();
+        QTest::qWait(kFirstRepeatMs + 2 * kRepeatMs);
+        QCOMPARE(BaseText(), whenLeft);
 
-        form_->moveMouseTo(form_->spinButtonCentre(+1));
-        const qint64 untilStep = waitForStep(2000);
+        form_->MoveMouseTo(form_->SpinButtonCentre(+1));
+        const qint64 untilStep = WaitForStep(2000);
         QVERIFY2(untilStep < 2000, "no step after the pointer came back");
         quickestReturn = std::min(quickestReturn, untilStep);
-        form_->releaseMouseAt(offButton);
+        form_->ReleaseMouseAt(offButton);
     }
-    QVERIFY2(quickestReturn < kRepeatDelayMs - 50,
+    QVERIFY2(quickestReturn < kFirstRepeatMs - 50,
              qPrintable(QStringLiteral("quickest step after return: %1 ms").arg(quickestReturn)));
 }
 

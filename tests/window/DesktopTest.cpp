@@ -4,7 +4,9 @@
 // server's view is read with xprop and xwininfo, so these checks do not go
 // through Qt's own idea of the window.
 
+#include "Expectations.h"
 #include "FormDriver.h"
+#include "Table.h"
 
 #include <QAbstractSpinBox>
 #include <QClipboard>
@@ -25,34 +27,35 @@ namespace {
 
 constexpr int kToolTimeoutMs = 10'000;
 constexpr int kSettleTimeoutMs = 5'000;
-const QSize kOuterSize(326, 144);
+using expected::kOuterSize;
 
-QString runTool(const QString& program, const QStringList& arguments) {
+QString RunTool(const QString& program, const QStringList& arguments) {
     QProcess tool;
     tool.start(program, arguments);
-    if (!tool.waitForFinished(kToolTimeoutMs))
+    if (!tool.waitForFinished(kToolTimeoutMs)) {
         qFatal("%s did not finish", qPrintable(program));
+    }
     return QString::fromLocal8Bit(tool.readAllStandardOutput());
 }
 
-QString hexId(WId window) {
+QString HexId(WId window) {
     return QStringLiteral("0x%1").arg(window, 0, 16);
 }
 
 // The value part of one xprop line: "NAME(TYPE) = a, b" gives "a, b".
-QString xProperty(WId window, const char* name) {
-    const QString line = runTool("xprop", {"-id", hexId(window), QString::fromLatin1(name)});
+QString XProperty(WId window, const char* name) {
+    const QString line = RunTool("xprop", {"-id", HexId(window), QString::fromLatin1(name)});
     const qsizetype equals = line.indexOf(QLatin1Char('='));
     return equals < 0 ? QString() : line.mid(equals + 1).trimmed();
 }
 
-QStringList listProperty(WId window, const char* name) {
-    return xProperty(window, name).split(QStringLiteral(", "), Qt::SkipEmptyParts);
+QStringList ListProperty(WId window, const char* name) {
+    return XProperty(window, name).split(QStringLiteral(", "), Qt::SkipEmptyParts);
 }
 
 // The client window's place on the root window and its size, from xwininfo.
-QRect clientRect(WId window) {
-    const QString info = runTool("xwininfo", {"-id", hexId(window)});
+QRect ClientRect(WId window) {
+    const QString info = RunTool("xwininfo", {"-id", HexId(window)});
     const auto field = [&info](const char* label) {
         const QRegularExpression pattern(QString::fromLatin1(label) +
                                          QStringLiteral(":\\s+(-?\\d+)"));
@@ -63,45 +66,48 @@ QRect clientRect(WId window) {
 }
 
 // The window with the frame the window manager put round it.
-QRect outerRect(WId window) {
-    const QStringList extents = listProperty(window, "_NET_FRAME_EXTENTS");
-    if (extents.size() != 4)
+QRect OuterRect(WId window) {
+    const QStringList extents = ListProperty(window, "_NET_FRAME_EXTENTS");
+    if (extents.size() != 4) {
         return {};
-    return clientRect(window).adjusted(-extents[0].toInt(), -extents[2].toInt(), extents[1].toInt(),
+    }
+    return ClientRect(window).adjusted(-extents[0].toInt(), -extents[2].toInt(), extents[1].toInt(),
                                        extents[3].toInt());
 }
 
-QSize rootSize() {
-    const QString info = runTool("xwininfo", {"-root"});
+QSize RootSize() {
+    const QString info = RunTool("xwininfo", {"-root"});
     const QRegularExpression pattern(QStringLiteral("-geometry (\\d+)x(\\d+)"));
     const auto match = pattern.match(info);
     return {match.captured(1).toInt(), match.captured(2).toInt()};
 }
 
 // Where a window of the outer size lies when centred on the whole desktop.
-QPoint centredOnDesktop() {
-    const QSize desktop = rootSize();
+QPoint CentredOnDesktop() {
+    const QSize desktop = RootSize();
     return {std::max(0, (desktop.width() - kOuterSize.width()) / 2),
             std::max(0, (desktop.height() - kOuterSize.height()) / 2)};
 }
 
-QList<WId> stackingBottomToTop() {
-    const QString line = runTool("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+QList<WId> StackingBottomToTop() {
+    const QString line = RunTool("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
     QList<WId> windows;
     const QRegularExpression id(QStringLiteral("0x[0-9a-fA-F]+"));
-    for (const auto& match : id.globalMatch(line))
+    for (const auto& match : id.globalMatch(line)) {
         windows.append(match.captured().toULongLong(nullptr, 16));
+    }
     return windows;
 }
 
 // The text of a quoted string in an xprop value; index 1 of WM_CLASS is the class.
-QString quoted(const QString& value, int index) {
+QString Quoted(const QString& value, int index) {
     const QRegularExpression pattern(QStringLiteral("\"([^\"]*)\""));
     auto matches = pattern.globalMatch(value);
     for (int i = 0; matches.hasNext(); ++i) {
         const auto match = matches.next();
-        if (i == index)
+        if (i == index) {
             return match.captured(1);
+        }
     }
     return {};
 }
@@ -112,7 +118,7 @@ public:
     explicit RunningProgram(const QString& executable = QStringLiteral(UMRECHNEN_EXECUTABLE)) {
         process_.start(executable, {});
         QTEST_ASSERT(process_.waitForStarted(kToolTimeoutMs));
-        window_ = findWindow();
+        window_ = FindWindow();
     }
     ~RunningProgram() {
         if (process_.state() != QProcess::NotRunning) {
@@ -123,23 +129,23 @@ public:
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
 
-    WId window() const { return window_; }
-    QProcess& process() { return process_; }
+    WId Window() const { return window_; }
+    QProcess& Process() { return process_; }
 
     // Waits until the window manager has framed the window and the program
     // has brought it to its outer size.
-    bool waitUntilFramed() {
-        return QTest::qWaitFor([this] { return outerRect(window_).size() == kOuterSize; },
+    bool WaitUntilFramed() {
+        return QTest::qWaitFor([this] { return OuterRect(window_).size() == kOuterSize; },
                                kSettleTimeoutMs);
     }
 
 private:
-    WId findWindow() {
+    WId FindWindow() {
         const QString pid = QString::number(process_.processId());
         WId found = 0;
         (void)QTest::qWaitFor( // found stays 0 when no window comes
             [&] {
-                const QString ids = runTool("xdotool", {"search", "--onlyvisible", "--pid", pid});
+                const QString ids = RunTool("xdotool", {"search", "--onlyvisible", "--pid", pid});
                 found = ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0).toULongLong();
                 return found != 0;
             },
@@ -157,23 +163,14 @@ public:
     OtherWindow() {
         widget_.setWindowTitle(QStringLiteral("other"));
         widget_.resize(400, 300);
-        widget_.show();
-        activate();
+        Activate();
     }
-    void activate() {
-        widget_.activateWindow();
-        QTEST_ASSERT(QTest::qWaitForWindowActive(&widget_));
-    }
-    WId id() { return widget_.winId(); }
+    void Activate() { QTEST_ASSERT(ShowActive(&widget_)); }
+    WId Id() { return widget_.winId(); }
 
 private:
     QWidget widget_;
 };
-
-void activate(QWidget* window) {
-    window->activateWindow();
-    QTEST_ASSERT(QTest::qWaitForWindowActive(window));
-}
 
 } // namespace
 
@@ -200,15 +197,15 @@ private slots:
 
 void DesktopTest::programWindowFramedAndCentred() {
     RunningProgram program;
-    QVERIFY(program.window() != 0);
-    QVERIFY2(program.waitUntilFramed(), qPrintable(QStringLiteral("outer size %1x%2")
-                                                       .arg(outerRect(program.window()).width())
-                                                       .arg(outerRect(program.window()).height())));
+    QVERIFY(program.Window() != 0);
+    QVERIFY2(program.WaitUntilFramed(), qPrintable(QStringLiteral("outer size %1x%2")
+                                                       .arg(OuterRect(program.Window()).width())
+                                                       .arg(OuterRect(program.Window()).height())));
 
-    QCOMPARE(outerRect(program.window()).topLeft(), centredOnDesktop());
-    QCOMPARE(quoted(xProperty(program.window(), "_NET_WM_NAME"), 0), QStringLiteral("Umrechnen"));
+    QCOMPARE(OuterRect(program.Window()).topLeft(), CentredOnDesktop());
+    QCOMPARE(Quoted(XProperty(program.Window(), "_NET_WM_NAME"), 0), QStringLiteral("Umrechnen"));
 
-    const QStringList allowed = listProperty(program.window(), "_NET_WM_ALLOWED_ACTIONS");
+    const QStringList allowed = ListProperty(program.Window(), "_NET_WM_ALLOWED_ACTIONS");
     QVERIFY2(allowed.contains("_NET_WM_ACTION_RESIZE"), qPrintable(allowed.join(' ')));
     QVERIFY2(allowed.contains("_NET_WM_ACTION_MAXIMIZE_HORZ"), qPrintable(allowed.join(' ')));
     QVERIFY2(allowed.contains("_NET_WM_ACTION_MINIMIZE"), qPrintable(allowed.join(' ')));
@@ -216,9 +213,9 @@ void DesktopTest::programWindowFramedAndCentred() {
 
 void DesktopTest::programWindowStaysAbove() {
     RunningProgram program;
-    QVERIFY(program.waitUntilFramed());
+    QVERIFY(program.WaitUntilFramed());
     QVERIFY(QTest::qWaitFor([&program] {
-        return listProperty(program.window(), "_NET_WM_STATE").contains("_NET_WM_STATE_ABOVE");
+        return ListProperty(program.Window(), "_NET_WM_STATE").contains("_NET_WM_STATE_ABOVE");
     }));
 
     // A window activated later still lies below it.
@@ -226,10 +223,10 @@ void DesktopTest::programWindowStaysAbove() {
     // QTest::qWaitFor rather than QTRY_*: from Qt 6.8 on, the QTRY_ macros
     // narrow their std::chrono timeout to int in the caller's code, which
     // -Wconversion rejects.
-    QVERIFY(QTest::qWaitFor([&] { return stackingBottomToTop().contains(other.id()); }));
-    const QList<WId> stacking = stackingBottomToTop();
-    QVERIFY(stacking.contains(other.id()));
-    QVERIFY(stacking.indexOf(program.window()) > stacking.indexOf(other.id()));
+    QVERIFY(QTest::qWaitFor([&] { return StackingBottomToTop().contains(other.Id()); }));
+    const QList<WId> stacking = StackingBottomToTop();
+    QVERIFY(stacking.contains(other.Id()));
+    QVERIFY(stacking.indexOf(program.Window()) > stacking.indexOf(other.Id()));
 }
 
 void DesktopTest::programEnds_data() {
@@ -237,35 +234,32 @@ void DesktopTest::programEnds_data() {
     QTest::addColumn<QStringList>("arguments");
 
     // %1 stands for the window id.
-    QTest::newRow("close through the frame") << "wmctrl" << QStringList{"-i", "-c", "%1"};
-    QTest::newRow("close button clicked")
-        << "xdotool" << QStringList{"mousemove", "--window", "%1", "221", "20", "click", "1"};
+    Row("close through the frame", "wmctrl", QStringList{"-i", "-c", "%1"});
+    Row("close button clicked", "xdotool",
+        QStringList{"mousemove", "--window", "%1", "221", "20", "click", "1"});
 }
 
 void DesktopTest::programEnds() {
     QFETCH(QString, tool);
     QFETCH(QStringList, arguments);
     RunningProgram program;
-    QVERIFY(program.waitUntilFramed());
-    arguments.replaceInStrings(QStringLiteral("%1"), hexId(program.window()));
+    QVERIFY(program.WaitUntilFramed());
+    arguments.replaceInStrings(QStringLiteral("%1"), HexId(program.Window()));
 
-    runTool(tool, arguments);
+    RunTool(tool, arguments);
 
-    QVERIFY(program.process().waitForFinished(kToolTimeoutMs));
-    QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.process().exitCode(), 0);
+    QVERIFY(program.Process().waitForFinished(kToolTimeoutMs));
+    QCOMPARE(program.Process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.Process().exitCode(), 0);
 }
 
 void DesktopTest::taskBarNameFollowsFileName_data() {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("plain") << "umrechnen"
-                           << "umrechnen";
-    QTest::newRow("cut at the first dot, rest lower case") << "UMRECHNEN.Test.bin"
-                                                           << "Umrechnen";
-    QTest::newRow("first letter kept as it is") << "taschenRechner"
-                                                << "taschenrechner";
+    Row("plain", "umrechnen", "umrechnen");
+    Row("cut at the first dot, rest lower case", "UMRECHNEN.Test.bin", "Umrechnen");
+    Row("first letter kept as it is", "taschenRechner", "taschenrechner");
 }
 
 void DesktopTest::taskBarNameFollowsFileName() {
@@ -276,10 +270,10 @@ void DesktopTest::taskBarNameFollowsFileName() {
     QVERIFY(QFile::copy(QStringLiteral(UMRECHNEN_EXECUTABLE), copy));
 
     RunningProgram program(copy);
-    QVERIFY(program.window() != 0);
+    QVERIFY(program.Window() != 0);
 
-    QCOMPARE(quoted(xProperty(program.window(), "WM_CLASS"), 1), name);
-    QCOMPARE(quoted(xProperty(program.window(), "_NET_WM_NAME"), 0), QStringLiteral("Umrechnen"));
+    QCOMPARE(Quoted(XProperty(program.Window(), "WM_CLASS"), 1), name);
+    QCOMPARE(Quoted(XProperty(program.Window(), "_NET_WM_NAME"), 0), QStringLiteral("Umrechnen"));
 }
 
 // One name for the program everywhere a desktop looks it up: the desktop
@@ -304,89 +298,90 @@ void DesktopTest::identityAgreesWithDesktopEntry() {
              id + QStringLiteral(".desktop"));
 
     RunningProgram program;
-    QVERIFY(program.window() != 0);
-    QCOMPARE(quoted(xProperty(program.window(), "WM_CLASS"), 1),
+    QVERIFY(program.Window() != 0);
+    QCOMPARE(Quoted(XProperty(program.Window(), "WM_CLASS"), 1),
              captured(entryText, QStringLiteral("^StartupWMClass=(.*)$")));
 }
 
 void DesktopTest::firstActivationFocusesDecimal() {
     FormDriver form(FormDriver::Activation::ByWindowManager);
 
-    QVERIFY2(form.edit1()->hasFocus(), qPrintable(focusName()));
-    QCOMPARE(form.edit1()->selectedText(), QStringLiteral("23218"));
+    QVERIFY2(form.Edit1()->hasFocus(), qPrintable(FocusName()));
+    QCOMPARE(form.Edit1()->selectedText(), QStringLiteral("23218"));
 }
 
 void DesktopTest::deactivationCorrectsNothing() {
     FormDriver form;
-    form.run(
-        {click("Edit1"), selectAll(), type("$FF"), click("SpinEdit1"), selectAll(), type("20")});
+    form.Run(
+        {Click("Edit1"), SelectAll(), Type("$FF"), Click("SpinEdit1"), SelectAll(), Type("20")});
 
     {
         OtherWindow other;
-        QCOMPARE(form.spinEditor()->text(), QStringLiteral("20"));
-        QCOMPARE(form.label2()->text(), QStringLiteral("Basis 20"));
-        QCOMPARE(form.edit2()->text(), QStringLiteral("CF"));
+        QCOMPARE(form.SpinEditor()->text(), QStringLiteral("20"));
+        QCOMPARE(form.Label2()->text(), QStringLiteral("Basis 20"));
+        QCOMPARE(form.Edit2()->text(), QStringLiteral("CF"));
     }
-    activate(form.window());
-    QVERIFY2(form.spinEdit1()->hasFocus(), qPrintable(focusName()));
-    QCOMPARE(form.spinEditor()->text(), QStringLiteral("20"));
+    QVERIFY(ShowActive(form.Window()));
+    QVERIFY2(form.SpinEdit1()->hasFocus(), qPrintable(FocusName()));
+    QCOMPARE(form.SpinEditor()->text(), QStringLiteral("20"));
 
     // Leaving it for another control of the window still corrects it.
-    form.run(click("Edit2"));
-    QCOMPARE(form.spinEditor()->text(), QStringLiteral("16"));
-    QCOMPARE(form.edit1()->text(), QStringLiteral("255"));
+    form.Run(Click("Edit2"));
+    QCOMPARE(form.SpinEditor()->text(), QStringLiteral("16"));
+    QCOMPARE(form.Edit1()->text(), QStringLiteral("255"));
 }
 
 void DesktopTest::laterActivationKeepsSelection_data() {
     QTest::addColumn<Steps>("steps");
     QTest::addColumn<QString>("focused");
 
-    QTest::newRow("decimal reached by Shift+Tab") << Steps{click("Edit2"), backtab()} << "Edit1";
-    QTest::newRow("decimal clicked") << Steps{click("Edit1")} << "Edit1";
-    QTest::newRow("base-N partly selected")
-        << Steps{click("Edit2"), key(Qt::Key_Home), key(Qt::Key_Right, {}, Qt::ShiftModifier)}
-        << "Edit2";
-    QTest::newRow("base reached by Tab") << Steps{click("Edit2"), tab()} << "SpinEdit1";
+    Row("decimal reached by Shift+Tab", Steps{Click("Edit2"), Backtab()}, "Edit1");
+    Row("decimal clicked", Steps{Click("Edit1")}, "Edit1");
+    Row("base-N partly selected",
+        Steps{Click("Edit2"), Key(Qt::Key_Home), Key(Qt::Key_Right, {}, Qt::ShiftModifier)},
+        "Edit2");
+    Row("base reached by Tab", Steps{Click("Edit2"), Tab()}, "SpinEdit1");
 }
 
 void DesktopTest::laterActivationKeepsSelection() {
     QFETCH(Steps, steps);
     QFETCH(QString, focused);
     FormDriver form;
-    form.run(steps);
-    auto* field = qobject_cast<QLineEdit*>(form.control(focused));
-    if (!field)
-        field = form.spinEditor();
+    form.Run(steps);
+    auto* field = qobject_cast<QLineEdit*>(form.Control(focused));
+    if (!field) {
+        field = form.SpinEditor();
+    }
     const QString selected = field->selectedText();
     const int cursor = field->cursorPosition();
 
     { OtherWindow other; }
-    activate(form.window());
+    QVERIFY(ShowActive(form.Window()));
 
-    QVERIFY2(form.control(focused)->hasFocus(), qPrintable(focusName()));
+    QVERIFY2(form.Control(focused)->hasFocus(), qPrintable(FocusName()));
     QCOMPARE(field->selectedText(), selected);
     QCOMPARE(field->cursorPosition(), cursor);
 }
 
 void DesktopTest::laterShowKeepsPlace() {
     FormDriver form;
-    const WId window = form.window()->winId();
+    const WId window = form.Window()->winId();
     QVERIFY(
-        QTest::qWaitFor([&] { return outerRect(window).size() == kOuterSize; }, kSettleTimeoutMs));
-    QCOMPARE(outerRect(window).topLeft(), centredOnDesktop());
+        QTest::qWaitFor([&] { return OuterRect(window).size() == kOuterSize; }, kSettleTimeoutMs));
+    QCOMPARE(OuterRect(window).topLeft(), CentredOnDesktop());
 
-    runTool("wmctrl", {"-i", "-r", hexId(window), "-e", "0,20,30,-1,-1"});
-    QVERIFY(QTest::qWaitFor([&] { return outerRect(window).topLeft() != centredOnDesktop(); },
+    RunTool("wmctrl", {"-i", "-r", HexId(window), "-e", "0,20,30,-1,-1"});
+    QVERIFY(QTest::qWaitFor([&] { return OuterRect(window).topLeft() != CentredOnDesktop(); },
                             kSettleTimeoutMs));
-    const QRect moved = outerRect(window);
+    const QRect moved = OuterRect(window);
 
-    form.window()->hide();
+    form.Window()->hide();
     QTest::qWait(100);
-    form.window()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.window()));
+    form.Window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.Window()));
     QTest::qWait(200);
 
-    QCOMPARE(outerRect(window).topLeft(), moved.topLeft());
+    QCOMPARE(OuterRect(window).topLeft(), moved.topLeft());
 }
 
 void DesktopTest::realKeyboard_data() {
@@ -398,23 +393,16 @@ void DesktopTest::realKeyboard_data() {
     QTest::addColumn<QStringList>("xdotool");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("base: letter refused") << "SpinEdit1"
-                                          << "" << QStringList{"key ctrl+a", "type 1g2"} << "12";
-    QTest::newRow("base: pasted letter taken")
-        << "SpinEdit1"
-        << "g" << QStringList{"key ctrl+a", "key ctrl+v"} << "g";
-    QTest::newRow("base: BackSpace, Home, Delete")
-        << "SpinEdit1"
-        << "" << QStringList{"key ctrl+a", "type 123", "key BackSpace Home Delete"} << "2";
-    QTest::newRow("base: Return refused, nothing corrected")
-        << "SpinEdit1"
-        << "" << QStringList{"key ctrl+a", "type 20", "key Return"} << "20";
-    QTest::newRow("base-N: typed letters upper-cased")
-        << "Edit2"
-        << "" << QStringList{"key ctrl+a", "type ab"} << "AB";
-    QTest::newRow("decimal: typed as it is")
-        << "Edit1"
-        << "" << QStringList{"key ctrl+a", "type x1f"} << "x1f";
+    Row("base: letter refused", "SpinEdit1", "", QStringList{"key ctrl+a", "type 1g2"}, "12");
+    Row("base: pasted letter taken", "SpinEdit1", "g", QStringList{"key ctrl+a", "key ctrl+v"},
+        "g");
+    Row("base: BackSpace, Home, Delete", "SpinEdit1", "",
+        QStringList{"key ctrl+a", "type 123", "key BackSpace Home Delete"}, "2");
+    Row("base: Return refused, nothing corrected", "SpinEdit1", "",
+        QStringList{"key ctrl+a", "type 20", "key Return"}, "20");
+    Row("base-N: typed letters upper-cased", "Edit2", "", QStringList{"key ctrl+a", "type ab"},
+        "AB");
+    Row("decimal: typed as it is", "Edit1", "", QStringList{"key ctrl+a", "type x1f"}, "x1f");
 }
 
 void DesktopTest::realKeyboard() {
@@ -423,28 +411,30 @@ void DesktopTest::realKeyboard() {
     QFETCH(QStringList, xdotool);
     QFETCH(QString, text);
     FormDriver form;
-    form.run(click(qPrintable(field)));
-    if (!clipboard.isEmpty())
+    form.Run(Click(field));
+    if (!clipboard.isEmpty()) {
         QGuiApplication::clipboard()->setText(clipboard);
+    }
 
-    for (const QString& command : xdotool)
-        runTool("xdotool", command.split(QLatin1Char(' ')));
+    for (const QString& command : xdotool) {
+        RunTool("xdotool", command.split(QLatin1Char(' ')));
+    }
 
     QLineEdit* area = field == QLatin1String("SpinEdit1")
-                          ? form.spinEditor()
-                          : qobject_cast<QLineEdit*>(form.control(field));
+                          ? form.SpinEditor()
+                          : qobject_cast<QLineEdit*>(form.Control(field));
     QVERIFY2(QTest::qWaitFor([&] { return area->text() == text; }), qPrintable(area->text()));
 }
 
 void DesktopTest::centredOnWholeDesktopOfTwoMonitors() {
     // Two monitors side by side on the one X screen; the left one is primary.
     // Centred on the primary monitor alone the window would lie at x 157.
-    const QSize desktop = rootSize();
+    const QSize desktop = RootSize();
     const int half = desktop.width() / 2;
     const auto monitor = [&](const char* name, int left, const char* output) {
         const QString geometry =
             QStringLiteral("%1/100x%2/100+%3+0").arg(half).arg(desktop.height()).arg(left);
-        runTool("xrandr",
+        RunTool("xrandr",
                 {"--setmonitor", QString::fromLatin1(name), geometry, QString::fromLatin1(output)});
     };
     monitor("left", 0, "screen");
@@ -453,11 +443,11 @@ void DesktopTest::centredOnWholeDesktopOfTwoMonitors() {
              qPrintable(QString::number(QGuiApplication::screens().size())));
 
     RunningProgram program;
-    QVERIFY(program.waitUntilFramed());
-    QCOMPARE(outerRect(program.window()).topLeft(), centredOnDesktop());
+    QVERIFY(program.WaitUntilFramed());
+    QCOMPARE(OuterRect(program.Window()).topLeft(), CentredOnDesktop());
 
-    runTool("xrandr", {"--delmonitor", "right"});
-    runTool("xrandr", {"--delmonitor", "left"});
+    RunTool("xrandr", {"--delmonitor", "right"});
+    RunTool("xrandr", {"--delmonitor", "left"});
 }
 
 QTEST_MAIN(DesktopTest)

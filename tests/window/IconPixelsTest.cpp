@@ -3,6 +3,8 @@
 
 #include "IconPixels.h"
 
+#include "Table.h"
+
 #include <QTest>
 #include <QtEndian>
 #include <cstdint>
@@ -54,14 +56,14 @@ void IconPixelsTest::bytesThatHoldNoPictureGiveNone_data() {
     QTest::addColumn<QByteArray>("bytes");
     const QByteArray twoByTwo = Header(2, 2) + QByteArray(16, '\x7f');
 
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("header cut short") << Header(2, 2).left(7);
-    QTest::newRow("last pixel cut short") << twoByTwo.chopped(1);
-    QTest::newRow("a byte beyond the last pixel") << twoByTwo + '\0';
-    QTest::newRow("no width") << Header(0, 2) + QByteArray(16, '\x7f');
-    QTest::newRow("no height") << Header(2, 0);
+    Row("empty", QByteArray());
+    Row("header cut short", Header(2, 2).left(7));
+    Row("last pixel cut short", twoByTwo.chopped(1));
+    Row("a byte beyond the last pixel", twoByTwo + '\0');
+    Row("no width", Header(0, 2) + QByteArray(16, '\x7f'));
+    Row("no height", Header(2, 0));
     // Width times height times four wraps to 16 in 32 bits.
-    QTest::newRow("sides whose product wraps") << Header(0x40000001, 4) + QByteArray(16, '\x7f');
+    Row("sides whose product wraps", Header(0x40000001, 4) + QByteArray(16, '\x7f'));
 }
 
 void IconPixelsTest::bytesThatHoldNoPictureGiveNone() {

@@ -4,18 +4,17 @@
 // letters but not pasted ones.
 
 #include "FormDriver.h"
+#include "Table.h"
 
 #include <QAbstractSpinBox>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
 
-class TextFieldTest : public QObject {
+class TextFieldTest : public FormTestCase {
     Q_OBJECT
 
 private slots:
-    void init() { form_ = std::make_unique<FormDriver>(); }
-    void cleanup() { form_.reset(); }
 
     void wholeTextSelectedUnlessClicked_data();
     void wholeTextSelectedUnlessClicked();
@@ -25,15 +24,14 @@ private slots:
 
 private:
     // The text area of a control: the base field's editor, or the field itself.
-    QLineEdit* textArea(const QString& name) const;
-
-    std::unique_ptr<FormDriver> form_;
+    QLineEdit* TextArea(const QString& name) const;
 };
 
-QLineEdit* TextFieldTest::textArea(const QString& name) const {
-    if (name == QLatin1String("SpinEdit1"))
-        return form_->spinEditor();
-    return qobject_cast<QLineEdit*>(form_->control(name));
+QLineEdit* TextFieldTest::TextArea(const QString& name) const {
+    if (name == QLatin1String("SpinEdit1")) {
+        return form_->SpinEditor();
+    }
+    return qobject_cast<QLineEdit*>(form_->Control(name));
 }
 
 void TextFieldTest::wholeTextSelectedUnlessClicked_data() {
@@ -41,22 +39,20 @@ void TextFieldTest::wholeTextSelectedUnlessClicked_data() {
     QTest::addColumn<QString>("focused");
     QTest::addColumn<bool>("wholeTextSelected");
 
-    QTest::newRow("Tab into base-N") << Steps{click("Edit1"), tab()} << "Edit2" << true;
-    QTest::newRow("Tab into base") << Steps{click("Edit2"), tab()} << "SpinEdit1" << true;
-    QTest::newRow("Tab round into decimal")
-        << Steps{click("SpinEdit1"), tab(), tab()} << "Edit1" << true;
-    QTest::newRow("Shift+Tab into decimal") << Steps{click("Edit2"), backtab()} << "Edit1" << true;
-    QTest::newRow("Shift+Tab into base-N")
-        << Steps{click("SpinEdit1"), backtab()} << "Edit2" << true;
-    QTest::newRow("Shift+Tab round into base")
-        << Steps{click("Edit1"), backtab(), backtab()} << "SpinEdit1" << true;
-    QTest::newRow("Tab into a field of typed text")
-        << Steps{click("Edit2"), selectAll(), type("ab"), backtab(), tab()} << "Edit2" << true;
-    QTest::newRow("click into decimal") << Steps{click("Edit1")} << "Edit1" << false;
-    QTest::newRow("click into base-N") << Steps{click("Edit2")} << "Edit2" << false;
-    QTest::newRow("click into base") << Steps{click("SpinEdit1")} << "SpinEdit1" << false;
-    QTest::newRow("click into base-N after Tab left it")
-        << Steps{click("Edit1"), tab(), tab(), click("Edit2")} << "Edit2" << false;
+    Row("Tab into base-N", Steps{Click("Edit1"), Tab()}, "Edit2", true);
+    Row("Tab into base", Steps{Click("Edit2"), Tab()}, "SpinEdit1", true);
+    Row("Tab round into decimal", Steps{Click("SpinEdit1"), Tab(), Tab()}, "Edit1", true);
+    Row("Shift+Tab into decimal", Steps{Click("Edit2"), Backtab()}, "Edit1", true);
+    Row("Shift+Tab into base-N", Steps{Click("SpinEdit1"), Backtab()}, "Edit2", true);
+    Row("Shift+Tab round into base", Steps{Click("Edit1"), Backtab(), Backtab()}, "SpinEdit1",
+        true);
+    Row("Tab into a field of typed text",
+        Steps{Click("Edit2"), SelectAll(), Type("ab"), Backtab(), Tab()}, "Edit2", true);
+    Row("click into decimal", Steps{Click("Edit1")}, "Edit1", false);
+    Row("click into base-N", Steps{Click("Edit2")}, "Edit2", false);
+    Row("click into base", Steps{Click("SpinEdit1")}, "SpinEdit1", false);
+    Row("click into base-N after Tab left it", Steps{Click("Edit1"), Tab(), Tab(), Click("Edit2")},
+        "Edit2", false);
 }
 
 void TextFieldTest::wholeTextSelectedUnlessClicked() {
@@ -64,10 +60,10 @@ void TextFieldTest::wholeTextSelectedUnlessClicked() {
     QFETCH(QString, focused);
     QFETCH(bool, wholeTextSelected);
 
-    form_->run(steps);
+    form_->Run(steps);
 
-    QVERIFY2(form_->control(focused)->hasFocus(), qPrintable(focusName()));
-    const QLineEdit* field = textArea(focused);
+    QVERIFY2(form_->Control(focused)->hasFocus(), qPrintable(FocusName()));
+    const QLineEdit* field = TextArea(focused);
     QVERIFY(!field->text().isEmpty());
     QCOMPARE(field->selectedText(), wholeTextSelected ? field->text() : QString());
 }
@@ -75,18 +71,18 @@ void TextFieldTest::wholeTextSelectedUnlessClicked() {
 void TextFieldTest::sameTextWriteKeepsCursorAndSelection() {
     // Put the base-N field's cursor at its start, then make the decimal field
     // convert to the text the base-N field already holds: "023218" is 5AB2.
-    QLineEdit* baseN = form_->edit2();
-    form_->clickAt(baseN, {2, baseN->height() / 2});
+    QLineEdit* baseN = form_->Edit2();
+    form_->ClickAt(baseN, {2, baseN->height() / 2});
     QCOMPARE(baseN->cursorPosition(), 0);
-    form_->run({click("Edit1"), key(Qt::Key_Home), type("0")});
-    QCOMPARE(form_->edit1()->text(), QStringLiteral("023218"));
+    form_->Run({Click("Edit1"), Key(Qt::Key_Home), Type("0")});
+    QCOMPARE(form_->Edit1()->text(), QStringLiteral("023218"));
     QCOMPARE(baseN->text(), QStringLiteral("5AB2"));
     QCOMPARE(baseN->cursorPosition(), 0);
 
     // Arrive in the base-N field by Shift+Tab, whole text selected, while the
     // base field corrects a typed 0 to 2, which writes the same digits again.
-    form_->run({click("SpinEdit1"), selectAll(), type("2"), selectAll(), type("0"), backtab()});
-    QCOMPARE(form_->spinEditor()->text(), QStringLiteral("2"));
+    form_->Run({Click("SpinEdit1"), SelectAll(), Type("2"), SelectAll(), Type("0"), Backtab()});
+    QCOMPARE(form_->SpinEditor()->text(), QStringLiteral("2"));
     QCOMPARE(baseN->text(), QStringLiteral("101101010110010"));
     QCOMPARE(baseN->selectedText(), baseN->text());
 }
@@ -96,12 +92,12 @@ void TextFieldTest::baseNUpperCasesTypedLetters_data() {
     QTest::addColumn<Steps>("steps");
     QTest::addColumn<QString>("stored");
 
-    QTest::newRow("base-N typed ab") << "Edit2" << Steps{type("ab")} << "AB";
-    QTest::newRow("base-N typed mixed") << "Edit2" << Steps{type("aB1f")} << "AB1F";
-    QTest::newRow("base-N typed beyond digits") << "Edit2" << Steps{type("xyz")} << "XYZ";
-    QTest::newRow("base-N pasted ab kept") << "Edit2" << Steps{paste("ab")} << "ab";
-    QTest::newRow("base-N typed after paste") << "Edit2" << Steps{paste("ab"), type("c")} << "abC";
-    QTest::newRow("decimal typed x1f kept") << "Edit1" << Steps{type("x1f")} << "x1f";
+    Row("base-N typed ab", "Edit2", Steps{Type("ab")}, "AB");
+    Row("base-N typed mixed", "Edit2", Steps{Type("aB1f")}, "AB1F");
+    Row("base-N typed beyond digits", "Edit2", Steps{Type("xyz")}, "XYZ");
+    Row("base-N pasted ab kept", "Edit2", Steps{Paste("ab")}, "ab");
+    Row("base-N typed after paste", "Edit2", Steps{Paste("ab"), Type("c")}, "abC");
+    Row("decimal typed x1f kept", "Edit1", Steps{Type("x1f")}, "x1f");
 }
 
 void TextFieldTest::baseNUpperCasesTypedLetters() {
@@ -109,11 +105,11 @@ void TextFieldTest::baseNUpperCasesTypedLetters() {
     QFETCH(Steps, steps);
     QFETCH(QString, stored);
 
-    form_->run(click(qPrintable(field)));
-    form_->run(selectAll());
-    form_->run(steps);
+    form_->Run(Click(qPrintable(field)));
+    form_->Run(SelectAll());
+    form_->Run(steps);
 
-    QCOMPARE(textArea(field)->text(), stored);
+    QCOMPARE(TextArea(field)->text(), stored);
 }
 
 QTEST_MAIN(TextFieldTest)

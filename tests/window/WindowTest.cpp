@@ -3,6 +3,7 @@
 // small, and closing.
 
 #include "FormDriver.h"
+#include "Table.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -15,12 +16,10 @@
 #include <algorithm>
 #include <memory>
 
-class WindowTest : public QObject {
+class WindowTest : public FormTestCase {
     Q_OBJECT
 
 private slots:
-    void init() { form_ = std::make_unique<FormDriver>(); }
-    void cleanup() { form_.reset(); }
 
     void firstState();
     void texts_data();
@@ -37,43 +36,36 @@ private slots:
     void resizedWindowKeepsPlaces();
     void closing_data();
     void closing();
-
-private:
-    std::unique_ptr<FormDriver> form_;
 };
 
 void WindowTest::firstState() {
-    QCOMPARE(form_->window()->windowTitle(), QStringLiteral("Umrechnen"));
-    QCOMPARE(form_->edit1()->text(), QStringLiteral("23218"));
-    QCOMPARE(form_->edit2()->text(), QStringLiteral("5AB2"));
-    QCOMPARE(form_->spinEditor()->text(), QStringLiteral("16"));
-    QCOMPARE(form_->label2()->text(), QStringLiteral("Basis 16"));
-    QVERIFY(form_->dollar()->isVisible());
-    QVERIFY(!form_->window()->windowIcon().isNull());
+    QCOMPARE(form_->Window()->windowTitle(), QStringLiteral("Umrechnen"));
+    QCOMPARE(form_->Edit1()->text(), QStringLiteral("23218"));
+    QCOMPARE(form_->Edit2()->text(), QStringLiteral("5AB2"));
+    QCOMPARE(form_->SpinEditor()->text(), QStringLiteral("16"));
+    QCOMPARE(form_->Label2()->text(), QStringLiteral("Basis 16"));
+    QVERIFY(form_->Dollar()->isVisible());
+    QVERIFY(!form_->Window()->windowIcon().isNull());
     // The first activation puts the focus into the decimal field, text selected.
-    QVERIFY2(form_->edit1()->hasFocus(), qPrintable(focusName()));
-    QCOMPARE(form_->edit1()->selectedText(), QStringLiteral("23218"));
+    QVERIFY2(form_->Edit1()->hasFocus(), qPrintable(FocusName()));
+    QCOMPARE(form_->Edit1()->selectedText(), QStringLiteral("23218"));
 }
 
 void WindowTest::texts_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("Label1") << "Label1"
-                            << "Dezimal";
-    QTest::newRow("Label4") << "Label4"
-                            << "Basis";
-    QTest::newRow("Label3") << "Label3"
-                            << QString::fromUtf8("Ändern Sie rechts oder links die Werte");
-    QTest::newRow("LDollar") << "LDollar"
-                             << "$";
-    QTest::newRow("Button3") << "Button3" << QString::fromUtf8("Schließen");
+    Row("Label1", "Label1", "Dezimal");
+    Row("Label4", "Label4", "Basis");
+    Row("Label3", "Label3", QString::fromUtf8("Ändern Sie rechts oder links die Werte"));
+    Row("LDollar", "LDollar", "$");
+    Row("Button3", "Button3", QString::fromUtf8("Schließen"));
 }
 
 void WindowTest::texts() {
     QFETCH(QString, control);
     QFETCH(QString, text);
-    QCOMPARE(form_->control(control)->property("text").toString(), text);
+    QCOMPARE(form_->Control(control)->property("text").toString(), text);
 }
 
 void WindowTest::controlPlaces_data() {
@@ -81,68 +73,66 @@ void WindowTest::controlPlaces_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("geometry");
 
-    QTest::newRow("Label1") << "Label1" << QRect(16, 40, 0, 0);
-    QTest::newRow("Label2") << "Label2" << QRect(184, 40, 0, 0);
-    QTest::newRow("Label4") << "Label4" << QRect(24, 8, 0, 0);
-    QTest::newRow("Label3") << "Label3" << QRect(64, 96, 0, 0);
-    QTest::newRow("LDollar") << "LDollar" << QRect(172, 62, 0, 0);
-    QTest::newRow("Edit1") << "Edit1" << QRect(16, 62, 121, 21);
-    QTest::newRow("Edit2") << "Edit2" << QRect(184, 62, 121, 21);
-    QTest::newRow("SpinEdit1") << "SpinEdit1" << QRect(80, 8, 57, 22);
-    QTest::newRow("Button3") << "Button3" << QRect(184, 8, 75, 25);
+    Row("Label1", "Label1", QRect(16, 40, 0, 0));
+    Row("Label2", "Label2", QRect(184, 40, 0, 0));
+    Row("Label4", "Label4", QRect(24, 8, 0, 0));
+    Row("Label3", "Label3", QRect(64, 96, 0, 0));
+    Row("LDollar", "LDollar", QRect(172, 62, 0, 0));
+    Row("Edit1", "Edit1", QRect(16, 62, 121, 21));
+    Row("Edit2", "Edit2", QRect(184, 62, 121, 21));
+    Row("SpinEdit1", "SpinEdit1", QRect(80, 8, 57, 22));
+    Row("Button3", "Button3", QRect(184, 8, 75, 25));
 }
 
 void WindowTest::controlPlaces() {
     QFETCH(QString, control);
     QFETCH(QRect, geometry);
-    const QWidget* widget = form_->control(control);
+    const QWidget* widget = form_->Control(control);
 
-    QCOMPARE(widget->mapTo(form_->window(), QPoint(0, 0)), geometry.topLeft());
-    if (!geometry.size().isNull())
+    QCOMPARE(widget->mapTo(form_->Window(), QPoint(0, 0)), geometry.topLeft());
+    if (!geometry.size().isNull()) {
         QCOMPARE(widget->size(), geometry.size());
+    }
 }
 
 void WindowTest::fontsAndColour() {
-    const QFont windowFont = form_->window()->font();
+    const QFont windowFont = form_->Window()->font();
     QCOMPARE(windowFont.family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(windowFont.pixelSize(), 11);
-    QCOMPARE(form_->edit1()->font().pixelSize(), 11);
-    QCOMPARE(form_->dollar()->font().family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(form_->dollar()->font().pixelSize(), 13);
+    QCOMPARE(form_->Edit1()->font().pixelSize(), 11);
+    QCOMPARE(form_->Dollar()->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(form_->Dollar()->font().pixelSize(), 13);
 
-    const QPalette palette = form_->window()->palette();
+    const QPalette palette = form_->Window()->palette();
     QCOMPARE(palette.color(QPalette::Window), palette.color(QPalette::Button));
 }
 
 void WindowTest::baseCaptionSizesToItsText() {
-    const QLabel* caption = form_->label2();
+    const QLabel* caption = form_->Label2();
     const int wideWidth = caption->width();
     QVERIFY(wideWidth >= caption->fontMetrics().horizontalAdvance(caption->text()));
 
-    form_->run({click("SpinEdit1"), selectAll(), type("8")});
+    form_->Run({Click("SpinEdit1"), SelectAll(), Type("8")});
 
     QCOMPARE(caption->text(), QStringLiteral("Basis 8"));
     QVERIFY(caption->width() >= caption->fontMetrics().horizontalAdvance(caption->text()));
     QVERIFY2(caption->width() < wideWidth, "the caption kept the width of Basis 16");
-    QCOMPARE(caption->mapTo(form_->window(), QPoint(0, 0)), QPoint(184, 40));
+    QCOMPARE(caption->mapTo(form_->Window(), QPoint(0, 0)), QPoint(184, 40));
 }
 
 void WindowTest::labelsNameTheirFields_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("decimal") << "Edit1"
-                             << "Dezimal";
-    QTest::newRow("base-N") << "Edit2"
-                            << "Basis 16";
-    QTest::newRow("base") << "SpinEdit1"
-                          << "Basis";
+    Row("decimal", "Edit1", "Dezimal");
+    Row("base-N", "Edit2", "Basis 16");
+    Row("base", "SpinEdit1", "Basis");
 }
 
 void WindowTest::labelsNameTheirFields() {
     QFETCH(QString, field);
     QFETCH(QString, name);
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form_->control(field));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form_->Control(field));
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), name);
 }
@@ -151,32 +141,31 @@ void WindowTest::focusOrder_data() {
     QTest::addColumn<Steps>("steps");
     QTest::addColumn<QStringList>("focusAfterEachKey");
 
-    const Steps onButton = {click("SpinEdit1"), tab()};
-    QTest::newRow("Tab cycle") << Steps{click("Edit1"), tab(), tab(), tab(), tab()}
-                               << QStringList{"Edit2", "SpinEdit1", "Button3", "Edit1"};
-    QTest::newRow("Shift+Tab cycle")
-        << Steps{click("Edit1"), backtab(), backtab(), backtab(), backtab()}
-        << QStringList{"Button3", "SpinEdit1", "Edit2", "Edit1"};
-    QTest::newRow("Left on close button")
-        << onButton + Steps{key(Qt::Key_Left)} << QStringList{"Button3", "SpinEdit1"};
-    QTest::newRow("Up on close button")
-        << onButton + Steps{key(Qt::Key_Up)} << QStringList{"Button3", "SpinEdit1"};
-    QTest::newRow("Right on close button")
-        << onButton + Steps{key(Qt::Key_Right)} << QStringList{"Button3", "Edit1"};
-    QTest::newRow("Down on close button")
-        << onButton + Steps{key(Qt::Key_Down)} << QStringList{"Button3", "Edit1"};
+    const Steps onButton = {Click("SpinEdit1"), Tab()};
+    Row("Tab cycle", Steps{Click("Edit1"), Tab(), Tab(), Tab(), Tab()},
+        QStringList{"Edit2", "SpinEdit1", "Button3", "Edit1"});
+    Row("Shift+Tab cycle", Steps{Click("Edit1"), Backtab(), Backtab(), Backtab(), Backtab()},
+        QStringList{"Button3", "SpinEdit1", "Edit2", "Edit1"});
+    Row("Left on close button", onButton + Steps{Key(Qt::Key_Left)},
+        QStringList{"Button3", "SpinEdit1"});
+    Row("Up on close button", onButton + Steps{Key(Qt::Key_Up)},
+        QStringList{"Button3", "SpinEdit1"});
+    Row("Right on close button", onButton + Steps{Key(Qt::Key_Right)},
+        QStringList{"Button3", "Edit1"});
+    Row("Down on close button", onButton + Steps{Key(Qt::Key_Down)},
+        QStringList{"Button3", "Edit1"});
 }
 
 void WindowTest::focusOrder() {
     QFETCH(Steps, steps);
     QFETCH(QStringList, focusAfterEachKey);
-    form_->run(steps.takeFirst()); // the click that places the focus
+    form_->Run(steps.takeFirst()); // the click that places the focus
 
     QCOMPARE(steps.size(), focusAfterEachKey.size());
     for (qsizetype i = 0; i < steps.size(); ++i) {
-        form_->run(steps[i]);
-        QVERIFY2(form_->control(focusAfterEachKey[i])->hasFocus(),
-                 qPrintable(QStringLiteral("after key %1 focus is on %2").arg(i).arg(focusName())));
+        form_->Run(steps[i]);
+        QVERIFY2(form_->Control(focusAfterEachKey[i])->hasFocus(),
+                 qPrintable(QStringLiteral("after key %1 focus is on %2").arg(i).arg(FocusName())));
     }
 }
 
@@ -186,10 +175,10 @@ void WindowTest::resizedWindowKeepsPlaces_data() {
     QTest::addColumn<bool>("horizontalBar");
     QTest::addColumn<bool>("verticalBar");
 
-    QTest::newRow("smaller both ways") << QSize(150, 60) << true << true;
-    QTest::newRow("too narrow") << QSize(200, 144) << true << false;
-    QTest::newRow("too low") << QSize(326, 70) << false << true;
-    QTest::newRow("larger") << QSize(700, 500) << false << false;
+    Row("smaller both ways", QSize(150, 60), true, true);
+    Row("too narrow", QSize(200, 144), true, false);
+    Row("too low", QSize(326, 70), false, true);
+    Row("larger", QSize(700, 500), false, false);
 }
 
 void WindowTest::resizedWindowKeepsPlaces() {
@@ -197,10 +186,10 @@ void WindowTest::resizedWindowKeepsPlaces() {
     QFETCH(bool, horizontalBar);
     QFETCH(bool, verticalBar);
 
-    form_->window()->resize(size);
+    form_->Window()->resize(size);
     QTest::qWait(50);
 
-    const auto bars = form_->window()->findChildren<QScrollBar*>();
+    const auto bars = form_->Window()->findChildren<QScrollBar*>();
     const auto shown = [&bars](Qt::Orientation orientation) {
         return std::any_of(bars.begin(), bars.end(), [orientation](const QScrollBar* bar) {
             return bar->isVisible() && bar->orientation() == orientation;
@@ -208,21 +197,21 @@ void WindowTest::resizedWindowKeepsPlaces() {
     };
     QCOMPARE(shown(Qt::Horizontal), horizontalBar);
     QCOMPARE(shown(Qt::Vertical), verticalBar);
-    QCOMPARE(form_->edit2()->mapTo(form_->window(), QPoint(0, 0)), QPoint(184, 62));
-    QCOMPARE(form_->edit2()->size(), QSize(121, 21));
+    QCOMPARE(form_->Edit2()->mapTo(form_->Window(), QPoint(0, 0)), QPoint(184, 62));
+    QCOMPARE(form_->Edit2()->size(), QSize(121, 21));
 
     // The scrolled area is no stop of its own in the Tab cycle.
-    QVERIFY(form_->edit1()->hasFocus());
-    form_->run({tab(), tab(), tab(), tab()});
-    QVERIFY2(form_->edit1()->hasFocus(), qPrintable(focusName()));
+    QVERIFY(form_->Edit1()->hasFocus());
+    form_->Run({Tab(), Tab(), Tab(), Tab()});
+    QVERIFY2(form_->Edit1()->hasFocus(), qPrintable(FocusName()));
 }
 
 void WindowTest::closing_data() {
     QTest::addColumn<Steps>("steps");
 
-    QTest::newRow("click on the close button") << Steps{click("Button3")};
-    QTest::newRow("Space on the close button")
-        << Steps{click("SpinEdit1"), tab(), key(Qt::Key_Space, QStringLiteral(" "))};
+    Row("click on the close button", Steps{Click("Button3")});
+    Row("Space on the close button",
+        Steps{Click("SpinEdit1"), Tab(), Key(Qt::Key_Space, QStringLiteral(" "))});
 }
 
 void WindowTest::closing() {
@@ -232,13 +221,13 @@ void WindowTest::closing() {
     watchdog.setSingleShot(true);
     connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
     watchdog.start(5000);
-    QTimer::singleShot(0, this, [this, steps] { form_->run(steps); });
+    QTimer::singleShot(0, this, [this, steps] { form_->Run(steps); });
 
     const int exitCode = QCoreApplication::exec();
 
     QVERIFY2(watchdog.isActive(), "the event loop ran on after the close");
     QCOMPARE(exitCode, 0);
-    QVERIFY(!form_->window() || !form_->window()->isVisible());
+    QVERIFY(!form_->Window() || !form_->Window()->isVisible());
 }
 
 QTEST_MAIN(WindowTest)

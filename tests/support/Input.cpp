@@ -1,0 +1,95 @@
+#include "Input.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <QWindow>
+
+namespace {
+
+QPoint InWindow(QWidget* widget, QPoint at) {
+    return widget->mapTo(widget->window(), at);
+}
+
+QWindow* HandleOf(QWidget* widget) {
+    return widget->window()->windowHandle();
+}
+
+} // namespace
+
+QLineEdit* SpinEditorOf(const QAbstractSpinBox* spin) {
+    return spin->findChild<QLineEdit*>();
+}
+
+QWidget* TextAreaOf(QWidget* control) {
+    if (const auto* spin = qobject_cast<QAbstractSpinBox*>(control)) {
+        return SpinEditorOf(spin);
+    }
+    return control;
+}
+
+QRect SpinButtonRect(const QAbstractSpinBox* spin, SpinButton button) {
+    QStyleOptionSpinBox option;
+    option.initFrom(spin);
+    option.rect = spin->rect();
+    option.subControls = QStyle::SC_All;
+    option.buttonSymbols = spin->buttonSymbols();
+    option.frame = spin->hasFrame();
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    const auto part = button == SpinButton::Up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown;
+    return spin->style()->subControlRect(QStyle::CC_SpinBox, &option, part, spin);
+}
+
+QPoint SpinButtonCentre(const QAbstractSpinBox* spin, SpinButton button) {
+    return SpinButtonRect(spin, button).center();
+}
+
+void PressAt(QWidget* widget, QPoint at, Qt::MouseButton button) {
+    QTest::mousePress(HandleOf(widget), button, {}, InWindow(widget, at));
+}
+
+void MoveTo(QWidget* widget, QPoint at) {
+    QTest::mouseMove(HandleOf(widget), InWindow(widget, at));
+}
+
+void ReleaseAt(QWidget* widget, QPoint at, Qt::MouseButton button) {
+    QTest::mouseRelease(HandleOf(widget), button, {}, InWindow(widget, at));
+}
+
+void ClickAt(QWidget* widget, QPoint at, Qt::MouseButton button) {
+    PressAt(widget, at, button);
+    ReleaseAt(widget, at, button);
+}
+
+void SendKey(QWidget* window, int qtKey, const QString& text, Qt::KeyboardModifiers modifiers) {
+    QTest::sendKeyEvent(QTest::Click, HandleOf(window), static_cast<Qt::Key>(qtKey), text,
+                        modifiers);
+}
+
+void TypeText(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+bool ShowActive(QWidget* window) {
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window, kPatienceMs);
+}
+
+QMenu* WaitForPopupMenu() {
+    const auto openMenu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    const bool opened = QTest::qWaitFor(
+        [&] { return openMenu() != nullptr && openMenu()->isVisible(); }, kPatienceMs);
+    return opened ? openMenu() : nullptr;
+}
+
+QString FocusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr ? focus->objectName() : QStringLiteral("(none)");
+}
