@@ -259,15 +259,9 @@ void EditTest::middleClickPastesTheSelectionWhereItPoints_data() {
     QTest::addColumn<QString>("selection");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("selected");
-    QTest::newRow("one line at the start") << "ab"
-                                           << "ab12345"
-                                           << "";
-    QTest::newRow("first of two lines") << "ab\ncd"
-                                        << "ab12345"
-                                        << "";
-    QTest::newRow("nothing to paste") << ""
-                                      << "12345"
-                                      << "12345";
+    Row("one line at the start", "ab", "ab12345", "");
+    Row("first of two lines", "ab\ncd", "ab12345", "");
+    Row("nothing to paste", "", "12345", "12345");
 }
 
 void EditTest::middleClickPastesTheSelectionWhereItPoints() {
