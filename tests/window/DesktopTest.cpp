@@ -85,13 +85,31 @@ QPoint centredOnDesktop() {
             std::max(0, (desktop.height() - kOuterSize.height()) / 2)};
 }
 
-QList<WId> stackingBottomToTop() {
-    const QString line = runTool("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+// The window ids in a property of the root window, in their order.
+QList<WId> rootWindows(const char* name) {
+    const QString line = runTool("xprop", {"-root", QString::fromLatin1(name)});
     QList<WId> windows;
     const QRegularExpression id(QStringLiteral("0x[0-9a-fA-F]+"));
     for (const auto& match : id.globalMatch(line))
         windows.append(match.captured().toULongLong(nullptr, 16));
     return windows;
+}
+
+QList<WId> stackingBottomToTop() {
+    return rootWindows("_NET_CLIENT_LIST_STACKING");
+}
+
+QList<WId> managedWindows() {
+    return rootWindows("_NET_CLIENT_LIST");
+}
+
+// Whether the window manager marks the focused window in its _NET_WM_STATE.
+bool supportsFocusedState() {
+    return runTool("xprop", {"-root", "_NET_SUPPORTED"}).contains("_NET_WM_STATE_FOCUSED");
+}
+
+WId activeWindow() {
+    return rootWindows("_NET_ACTIVE_WINDOW").value(0);
 }
 
 // The text of a quoted string in an xprop value; index 1 of WM_CLASS is the class.
@@ -114,11 +132,20 @@ public:
         QTEST_ASSERT(process_.waitForStarted(kToolTimeoutMs));
         window_ = findWindow();
     }
+    // A killed program's windows go with its X connection, and the next
+    // client gets the same ids. mutter cleans the state off a window it stops
+    // managing, so when it gets there after the next program has set up a
+    // window with the reused id, that window loses the keep-above state it
+    // asked for before it was mapped. So wait until the window manager has
+    // let go of the window.
     ~RunningProgram() {
         if (process_.state() != QProcess::NotRunning) {
             process_.kill();
             process_.waitForFinished(kToolTimeoutMs);
         }
+        if (window_ != 0)
+            (void)QTest::qWaitFor([this] { return !managedWindows().contains(window_); },
+                                  kSettleTimeoutMs);
     }
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
@@ -131,6 +158,19 @@ public:
     bool waitUntilFramed() {
         return QTest::qWaitFor([this] { return outerRect(window_).size() == kOuterSize; },
                                kSettleTimeoutMs);
+    }
+
+    // Waits until the window manager has given the window the focus. mutter 48
+    // holds a button grab on a new window until then, and a click that comes
+    // before it may never reach the window.
+    bool waitUntilActive() {
+        return QTest::qWaitFor(
+            [this] {
+                return activeWindow() == window_ &&
+                       (!supportsFocusedState() ||
+                        listProperty(window_, "_NET_WM_STATE").contains("_NET_WM_STATE_FOCUSED"));
+            },
+            kSettleTimeoutMs);
     }
 
 private:
@@ -247,6 +287,7 @@ void DesktopTest::programEnds() {
     QFETCH(QStringList, arguments);
     RunningProgram program;
     QVERIFY(program.waitUntilFramed());
+    QVERIFY(program.waitUntilActive());
     arguments.replaceInStrings(QStringLiteral("%1"), hexId(program.window()));
 
     runTool(tool, arguments);
