@@ -20,16 +20,22 @@ session=$(mktemp -d)
 bus=
 compositor=
 compositor_children=
+# A compositor that is gone before the clean-up ended on its own: that is
+# said with its last words, and the command's own status stands.
 cleanup() {
     if [[ -n "$compositor" ]]; then
         compositor_children=$(pgrep -P "$compositor" || true)
-        kill "$compositor" 2>/dev/null
+        if ! kill "$compositor" 2>/dev/null; then
+            echo "with-wayland.sh: mutter ended during the run: $(tail -n 3 "$log")" >&2
+        fi
         wait "$compositor" 2>/dev/null || true
         for child in $compositor_children; do
             kill "$child" 2>/dev/null || true
         done
     fi
-    [[ -n "$bus" ]] && kill "$bus" 2>/dev/null
+    if [[ -n "$bus" ]]; then
+        kill "$bus" 2>/dev/null || true
+    fi
     wait 2>/dev/null || true
     rm -rf "$session"
 }

@@ -89,14 +89,32 @@ QPoint CentredOnDesktop() {
             std::max(0, (desktop.height() - kOuterSize.height()) / 2)};
 }
 
-QList<WId> StackingBottomToTop() {
-    const QString line = RunTool("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+// The window ids in a property of the root window, in their order.
+QList<WId> RootWindows(const char* name) {
+    const QString line = RunTool("xprop", {"-root", QString::fromLatin1(name)});
     QList<WId> windows;
     const QRegularExpression id(QStringLiteral("0x[0-9a-fA-F]+"));
     for (const auto& match : id.globalMatch(line)) {
         windows.append(match.captured().toULongLong(nullptr, 16));
     }
     return windows;
+}
+
+QList<WId> StackingBottomToTop() {
+    return RootWindows("_NET_CLIENT_LIST_STACKING");
+}
+
+QList<WId> ManagedWindows() {
+    return RootWindows("_NET_CLIENT_LIST");
+}
+
+// Whether the window manager marks the focused window in its _NET_WM_STATE.
+bool SupportsFocusedState() {
+    return RunTool("xprop", {"-root", "_NET_SUPPORTED"}).contains("_NET_WM_STATE_FOCUSED");
+}
+
+WId ActiveWindow() {
+    return RootWindows("_NET_ACTIVE_WINDOW").value(0);
 }
 
 // The text of a quoted string in an xprop value; index 1 of WM_CLASS is the class.
@@ -120,10 +138,20 @@ public:
         QTEST_ASSERT(process_.waitForStarted(kToolTimeoutMs));
         window_ = FindWindow();
     }
+    // A killed program's windows go with its X connection, and the next
+    // client gets the same ids. mutter cleans the state off a window it stops
+    // managing, so when it gets there after the next program has set up a
+    // window with the reused id, that window loses the keep-above state it
+    // asked for before it was mapped. So wait until the window manager has
+    // let go of the window.
     ~RunningProgram() {
         if (process_.state() != QProcess::NotRunning) {
             process_.kill();
             process_.waitForFinished(kToolTimeoutMs);
+        }
+        if (window_ != 0) {
+            (void)QTest::qWaitFor([this] { return !ManagedWindows().contains(window_); },
+                                  kSettleTimeoutMs);
         }
     }
     RunningProgram(const RunningProgram&) = delete;
@@ -137,6 +165,19 @@ public:
     bool WaitUntilFramed() {
         return QTest::qWaitFor([this] { return OuterRect(window_).size() == kOuterSize; },
                                kSettleTimeoutMs);
+    }
+
+    // Waits until the window manager has given the window the focus. mutter 48
+    // holds a button grab on a new window until then, and a click that comes
+    // before it may never reach the window.
+    bool WaitUntilActive() {
+        return QTest::qWaitFor(
+            [this] {
+                return ActiveWindow() == window_ &&
+                       (!SupportsFocusedState() ||
+                        ListProperty(window_, "_NET_WM_STATE").contains("_NET_WM_STATE_FOCUSED"));
+            },
+            kSettleTimeoutMs);
     }
 
 private:
@@ -244,6 +285,7 @@ void DesktopTest::programEnds() {
     QFETCH(QStringList, arguments);
     RunningProgram program;
     QVERIFY(program.WaitUntilFramed());
+    QVERIFY(program.WaitUntilActive());
     arguments.replaceInStrings(QStringLiteral("%1"), HexId(program.Window()));
 
     RunTool(tool, arguments);

@@ -11,6 +11,7 @@ names its desktop entry. Run inside scripts/with-wayland.sh with WAYLAND_ONLY=1:
 
 import os
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
@@ -124,7 +125,9 @@ def main():
                 process.wait()
         protocol.seek(0)
         log = protocol.read()
-    if "xdg_toplevel" not in log or "wl_keyboard@" not in log:
+    # libwayland's log names objects as interface@id up to 1.22 and as
+    # interface#id from 1.23 on.
+    if not re.search(r"\bxdg_toplevel[@#]\d", log) or not re.search(r"\bwl_keyboard[@#]\d", log):
         sys.exit("FAIL: the program did not run as a native Wayland client")
     if f'set_app_id("{app_id}")' not in log:
         sys.exit(f"FAIL: the Wayland app id is not {app_id}")
