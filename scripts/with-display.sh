@@ -35,7 +35,13 @@ fifo=$(mktemp -u)
 mkfifo "$fifo"
 # No output of its own reaches the caller: a server left behind must not hold
 # a test runner's output pipe open.
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+# -noreset: by default the server resets itself each time its last client
+# leaves, and drops every client whose connection came in meanwhile. The
+# readiness poll below is such a last client (xprop, before the window manager
+# has connected), and so is any short-lived tool a test runs between two
+# others: a window manager connecting in that moment ends at once with
+# "Failed to open the display", a tool with "unable to open display".
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
 xvfb=$!
 read -r display <"$fifo" || true
 rm -f "$fifo"
@@ -45,11 +51,16 @@ if [[ -z "$display" ]]; then
 fi
 wm=
 bus=
+wm_log=
+# Each step may fail (a process that has already ended) without ending the
+# clean-up before the server is stopped or changing the command's status.
+# shellcheck disable=SC2317 # called by the EXIT trap
 cleanup() {
-    [[ -n "$wm" ]] && kill "$wm" 2>/dev/null
-    [[ -n "$bus" ]] && kill "$bus" 2>/dev/null
-    kill "$xvfb" 2>/dev/null
+    if [[ -n "$wm" ]]; then kill "$wm" 2>/dev/null || true; fi
+    if [[ -n "$bus" ]]; then kill "$bus" 2>/dev/null || true; fi
+    kill "$xvfb" 2>/dev/null || true
     wait 2>/dev/null || true
+    if [[ -n "$wm_log" ]]; then rm -f "$wm_log"; fi
 }
 trap cleanup EXIT
 export DISPLAY=":$display"
@@ -62,21 +73,39 @@ if ((wm_bus)); then
     read -r wm_bus_address <"$fifo"
     rm -f "$fifo"
 fi
+
+# What the window manager printed, for the messages when it fails.
+wm_said() {
+    echo "with-display.sh: the output of $wm_name:" >&2
+    tail -n 20 "$wm_log" | sed 's/^/    /' >&2
+}
+
+# The window manager is ready once its check window names itself and it has
+# listed what it supports (_NET_SUPPORTED, set after the check window): a
+# client that asks before then is told that activation is unsupported.
+wm_ready() {
+    local check supported
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) || return 1
+    [[ $check =~ window\ id\ \#\ (0x[0-9a-f]+) ]] || return 1
+    check=${BASH_REMATCH[1]}
+    [[ $(xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"# $check" ]] || return 1
+    supported=$(xprop -root _NET_SUPPORTED 2>/dev/null) || return 1
+    [[ $supported =~ [\ ,]_NET_ACTIVE_WINDOW(,|$) ]]
+}
+
 if ((${#wm_command[@]})); then
+    wm_log=$(mktemp)
     if [[ -n "$bus" ]]; then
-        DBUS_SESSION_BUS_ADDRESS=$wm_bus_address "${wm_command[@]}" >/dev/null 2>&1 &
+        DBUS_SESSION_BUS_ADDRESS=$wm_bus_address "${wm_command[@]}" >"$wm_log" 2>&1 &
     else
-        "${wm_command[@]}" >/dev/null 2>&1 &
+        "${wm_command[@]}" >"$wm_log" 2>&1 &
     fi
     wm=$!
-    # The window manager is ready once its check window names itself and it
-    # has listed what it supports (_NET_SUPPORTED, set after the check window):
-    # a client that asks before then is told that activation is unsupported.
+    # Up to 30 s, a bound far above the fraction of a second it takes even on
+    # two busy cores.
     ready=0
     for _ in $(seq 600); do
-        if check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*') &&
-            xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -qw "$check" &&
-            xprop -root _NET_SUPPORTED 2>/dev/null | grep -qw _NET_ACTIVE_WINDOW; then
+        if wm_ready; then
             ready=1
             break
         fi
@@ -84,14 +113,20 @@ if ((${#wm_command[@]})); then
         sleep 0.05
     done
     if ! kill -0 "$wm" 2>/dev/null; then
-        echo "with-display.sh: the window manager $wm_name did not take the screen" >&2
+        echo "with-display.sh: the window manager $wm_name ended while it started" >&2
+        wm_said
         exit 1
     fi
     if ((!ready)); then
         echo "with-display.sh: the window manager $wm_name did not become ready in 30 s; going on" >&2
+        wm_said
     fi
 fi
 
 status=0
 "$@" || status=$?
+if [[ -n "$wm" ]] && ! kill -0 "$wm" 2>/dev/null; then
+    echo "with-display.sh: the window manager $wm_name ended while the command ran" >&2
+    wm_said
+fi
 exit "$status"
