@@ -21,7 +21,10 @@
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -128,6 +131,80 @@ QString Quoted(const QString& value, int index) {
         }
     }
     return {};
+}
+
+// Asks the window manager to close a window the way a pager or a task bar
+// does: a _NET_CLOSE_WINDOW message to the root window that carries the X
+// server's current time and the source "pager". The window manager then
+// closes it as with its own close button, with WM_DELETE_WINDOW. A request
+// with time 0 (as wmctrl sends it) is one no real desktop sends, and mutter
+// 43 has been seen to end on it. The test's own connection to the server
+// keeps the events it reads here away from Qt's.
+bool RequestCloseAsPager(WId window) {
+    int screenNumber = 0;
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
+        xcb_connect(nullptr, &screenNumber), &xcb_disconnect);
+    if (xcb_connection_has_error(connection.get()) != 0) {
+        return false;
+    }
+    auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection.get()));
+    for (int i = 0; i < screenNumber && screens.rem > 0; ++i) {
+        xcb_screen_next(&screens);
+    }
+    if (screens.rem == 0) {
+        return false;
+    }
+    const xcb_window_t root = screens.data->root;
+
+    // The server's time: the time of the PropertyNotify that appending
+    // nothing to a property of a window of our own brings.
+    const xcb_window_t clock = xcb_generate_id(connection.get());
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(connection.get(), XCB_COPY_FROM_PARENT, clock, root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+    xcb_change_property(connection.get(), XCB_PROP_MODE_APPEND, clock, XCB_ATOM_WM_NAME,
+                        XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_flush(connection.get());
+    xcb_timestamp_t now = XCB_CURRENT_TIME;
+    while (now == XCB_CURRENT_TIME) {
+        const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(
+            xcb_wait_for_event(connection.get()), &std::free);
+        if (!event) {
+            return false;
+        }
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+            const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
+            if (notify->window == clock) {
+                now = notify->time;
+            }
+        }
+    }
+    xcb_destroy_window(connection.get(), clock);
+
+    static constexpr char kName[] = "_NET_CLOSE_WINDOW";
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+        xcb_intern_atom_reply(connection.get(),
+                              xcb_intern_atom(connection.get(), 0, sizeof kName - 1, kName),
+                              nullptr),
+        &std::free);
+    if (!atom) {
+        return false;
+    }
+    xcb_client_message_event_t message;
+    std::memset(&message, 0, sizeof message);
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window);
+    message.type = atom->atom;
+    message.data.data32[0] = now;
+    message.data.data32[1] = 2; // source indication: a pager
+    const xcb_void_cookie_t sent = xcb_send_event_checked(connection.get(), 0, root,
+                                                          XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY |
+                                                              XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                                                          reinterpret_cast<const char*>(&message));
+    const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
+        xcb_request_check(connection.get(), sent), &std::free);
+    return !error;
 }
 
 // The real program, started from the given file, with its visible window.
@@ -271,24 +348,26 @@ void DesktopTest::programWindowStaysAbove() {
 }
 
 void DesktopTest::programEnds_data() {
-    QTest::addColumn<QString>("tool");
-    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("byCloseRequest");
 
-    // %1 stands for the window id.
-    Row("close through the frame", "wmctrl", QStringList{"-i", "-c", "%1"});
-    Row("close button clicked", "xdotool",
-        QStringList{"mousemove", "--window", "%1", "221", "20", "click", "1"});
+    // As the window manager's close does it: asked by a pager's close request.
+    Row("close through the frame", true);
+    // The frame's close button, clicked.
+    Row("close button clicked", false);
 }
 
 void DesktopTest::programEnds() {
-    QFETCH(QString, tool);
-    QFETCH(QStringList, arguments);
+    QFETCH(bool, byCloseRequest);
     RunningProgram program;
     QVERIFY(program.WaitUntilFramed());
     QVERIFY(program.WaitUntilActive());
-    arguments.replaceInStrings(QStringLiteral("%1"), HexId(program.Window()));
 
-    RunTool(tool, arguments);
+    if (byCloseRequest) {
+        QVERIFY(RequestCloseAsPager(program.Window()));
+    } else {
+        RunTool("xdotool",
+                {"mousemove", "--window", HexId(program.Window()), "221", "20", "click", "1"});
+    }
 
     QVERIFY(program.Process().waitForFinished(kToolTimeoutMs));
     QCOMPARE(program.Process().exitStatus(), QProcess::NormalExit);
