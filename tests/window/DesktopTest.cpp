@@ -137,9 +137,9 @@ QString Quoted(const QString& value, int index) {
 // does: a _NET_CLOSE_WINDOW message to the root window that carries the X
 // server's current time and the source "pager". The window manager then
 // closes it as with its own close button, with WM_DELETE_WINDOW. A request
-// with time 0 (as wmctrl sends it) is one no real desktop sends, and mutter
-// 43 has been seen to end on it. The test's own connection to the server
-// keeps the events it reads here away from Qt's.
+// with time 0 (as wmctrl sends it) is one no real desktop sends; mutter warns
+// about it and refuses to ping the window. The test's own connection to the
+// server keeps the events it reads here away from Qt's.
 bool RequestCloseAsPager(WId window) {
     int screenNumber = 0;
     const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
