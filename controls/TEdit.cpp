@@ -13,6 +13,7 @@
 #include <utility>
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    WatchDropTimes();
     // QLineEdit cuts every text at 32767 characters unless told otherwise.
     setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -41,14 +42,20 @@ void TEdit::SetText(const std::string& text) {
 
 // The window is built with its texts set before it shows; only a change to a
 // field on the screen can be the user's.
-void TEdit::TakeFocusForEdit() {
-    if (hasFocus() || !isVisible()) {
+void TEdit::TakeFocusForEdit(std::uint32_t userTime) {
+    if (!isVisible()) {
         return;
     }
     focusForEdit_ = true;
-    setFocus(Qt::OtherFocusReason);
     if (!hasFocus()) {
-        ActivateNow(*window());
+        setFocus(Qt::OtherFocusReason);
+    }
+    // A window that lost the window system's focus a moment ago still counts
+    // as active for the toolkit, and the field takes the focus without the
+    // window manager being asked: after a user's action in another program,
+    // the window system's focus decides.
+    if (!hasFocus() || (userTime != 0 && !HasWindowSystemFocus(*window()))) {
+        ActivateNow(*window(), userTime);
     }
     focusForEdit_ = false;
 }
@@ -175,7 +182,9 @@ void TEdit::dropEvent(QDropEvent* event) {
     const QString text = event->mimeData()->text();
     const QString firstLine = FirstLine(text);
     if (!firstLine.isEmpty() && !isReadOnly()) {
-        TakeFocusForEdit();
+        // From another program, the drop is the user's action whose time
+        // the window manager weighs the activation by.
+        TakeFocusForEdit(event->source() == nullptr ? LatestDropTime() : 0);
     }
     if (firstLine.size() == text.size()) {
         QLineEdit::dropEvent(event);

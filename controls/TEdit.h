@@ -26,6 +26,7 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <cstdint>
 #include <string>
 
 class TEdit : public QLineEdit {
@@ -61,7 +62,7 @@ protected:
 private:
     QString Typed(const QString& text) const;
     bool PastedFirstLineOfLines(QClipboard::Mode mode);
-    void TakeFocusForEdit();
+    void TakeFocusForEdit(std::uint32_t userTime = 0);
 
     TCharCase charCase_ = ecNormal;
     FocusSelection focusSelection_;

@@ -1,9 +1,144 @@
 #include "ActivateNow.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QGuiApplication>
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
 
-void ActivateNow(QWidget& window) {
-    window.activateWindow();
+namespace {
+
+xcb_connection_t* XConnection() {
+    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                                   : nullptr;
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection,
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+        nullptr);
+    const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
+}
+
+xcb_window_t RootOf(xcb_connection_t* connection) {
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+// The drop message carries the time of the user's release in the source
+// program; the toolkit keeps it to itself, so it is read on its way in.
+class DropTimes : public QAbstractNativeEventFilter {
+public:
+    explicit DropTimes(xcb_atom_t drop) : drop_(drop) {}
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message,
+                           qintptr* /*result*/) override {
+        if (eventType != "xcb_generic_event_t") {
+            return false;
+        }
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+            const auto* client = static_cast<const xcb_client_message_event_t*>(message);
+            if (client->type == drop_ && client->format == 32) {
+                latest_ = client->data.data32[2];
+            }
+        }
+        return false;
+    }
+
+    std::uint32_t Latest() const { return latest_; }
+
+private:
+    xcb_atom_t drop_;
+    std::uint32_t latest_ = 0;
+};
+
+DropTimes* dropTimes = nullptr;
+
+bool WindowManagerActivates(xcb_connection_t* connection, xcb_atom_t activeWindow) {
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, RootOf(connection), Atom(connection, "_NET_SUPPORTED"),
+                         XCB_ATOM_ATOM, 0, 4096),
+        nullptr);
+    bool supported = false;
+    if (reply != nullptr && reply->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        const int count = xcb_get_property_value_length(reply) / 4;
+        for (int i = 0; i < count && !supported; ++i) {
+            supported = atoms[i] == activeWindow;
+        }
+    }
+    std::free(reply);
+    return supported;
+}
+
+// What the toolkit's own request sends, but with the user's time: the time
+// it would send is that of the last event the window itself saw, older than
+// the other program's latest, and a window manager refuses focus to so old a
+// request.
+bool AskX(QWidget& window, std::uint32_t userTime) {
+    xcb_connection_t* connection = XConnection();
+    if (connection == nullptr || window.windowHandle() == nullptr) {
+        return false;
+    }
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_atom_t activeWindow = Atom(connection, "_NET_ACTIVE_WINDOW");
+    if (activeWindow != XCB_ATOM_NONE && WindowManagerActivates(connection, activeWindow)) {
+        xcb_client_message_event_t request{};
+        request.response_type = XCB_CLIENT_MESSAGE;
+        request.format = 32;
+        request.window = id;
+        request.type = activeWindow;
+        request.data.data32[0] = 1; // from an application
+        request.data.data32[1] = userTime;
+        request.data.data32[2] = XCB_NONE;
+        xcb_send_event(connection, 0, RootOf(connection),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&request));
+    } else {
+        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, userTime);
+    }
+    xcb_flush(connection);
+    return true;
+}
+
+} // namespace
+
+void WatchDropTimes() {
+    xcb_connection_t* connection = XConnection();
+    if (dropTimes != nullptr || connection == nullptr) {
+        return;
+    }
+    dropTimes = new DropTimes(Atom(connection, "XdndDrop"));
+    qGuiApp->installNativeEventFilter(dropTimes);
+}
+
+std::uint32_t LatestDropTime() {
+    return dropTimes != nullptr ? dropTimes->Latest() : 0;
+}
+
+bool HasWindowSystemFocus(const QWidget& window) {
+    xcb_connection_t* connection = XConnection();
+    if (connection == nullptr) {
+        return true;
+    }
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const bool focused =
+        reply != nullptr && reply->focus == static_cast<xcb_window_t>(window.winId());
+    std::free(reply);
+    return focused;
+}
+
+void ActivateNow(QWidget& window, std::uint32_t userTime) {
+    if (userTime == 0 || !AskX(window, userTime)) {
+        window.activateWindow();
+    }
     // Qt 6.5 deprecates the call for applications in favour of
     // activateWindow(), which only asks; the toolkit's own state is what the
     // focus test reads, and the window manager's answer confirms it later.

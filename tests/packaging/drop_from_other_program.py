@@ -174,7 +174,12 @@ class DropFromOtherProgramTest(unittest.TestCase):
         self.source.release("ignore")
 
         self.assertEqual(self.fields(), ("23218", "5AB2", "16"))
-        self.assertEqual(self.program.focused(), [(pyatspi.ROLE_TEXT, "Dezimal")])
+        # The drag has left the X focus with the source program, so no field
+        # of the window shows it now; handed back, the focus must be where it
+        # was, not in a field the refused drop passed over.
+        self.assertNotIn((pyatspi.ROLE_TEXT, "Basis 16"), self.program.focused())
+        xdotool("windowactivate", "--sync", self.program.x_window)
+        wait_for_value("focus back in the window", self.program.focused, [(pyatspi.ROLE_TEXT, "Dezimal")])
 
 
 if __name__ == "__main__":
