@@ -125,33 +125,29 @@ void TEdit::mousePressEvent(QMouseEvent* event) {
     QLineEdit::mousePressEvent(event);
 }
 
-// The middle button pastes the X11 selection where the press was. After a
-// press that brought the focus, an empty or missing selection pastes nothing
-// and the text stays selected.
+// The middle button pastes the X11 selection, its first line, where the press
+// was; the selection is read once. After a press that brought the focus, an
+// empty or missing selection pastes nothing and the text stays selected.
 void TEdit::mouseReleaseEvent(QMouseEvent* event) {
     const bool pressSelected = std::exchange(selectedByMiddlePress_, false);
     if (event->button() != Qt::MiddleButton) {
         QLineEdit::mouseReleaseEvent(event);
         return;
     }
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    const bool pastes = !isReadOnly() && clipboard->supportsSelection() &&
-                        !clipboard->text(QClipboard::Selection).isEmpty();
+    event->accept();
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (isReadOnly() || !clipboard->supportsSelection()) {
+        return;
+    }
+    const QString selection = clipboard->text(QClipboard::Selection);
+    if (selection.isEmpty()) {
+        return;
+    }
     if (pressSelected) {
-        if (!pastes) {
-            event->accept();
-            return;
-        }
         setCursorPosition(cursorPositionAt(middlePressAt_));
     }
-    if (pastes) {
-        deselect();
-        if (PastedFirstLineOfLines(QClipboard::Selection)) {
-            event->accept();
-            return;
-        }
-    }
-    QLineEdit::mouseReleaseEvent(event);
+    deselect();
+    insert(FirstLine(selection));
 }
 
 // Qt's own menu, its Paste taking the first line like the keys do. Qt names
