@@ -12,23 +12,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
-#include <algorithm>
 #include <memory>
-
-namespace {
-
-// The menu's Paste, known by the shortcut its text shows in any language.
-QAction* PasteIn(const QMenu& menu) {
-    const QString shortcut =
-        u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-    const QList<QAction*> actions = menu.actions();
-    const auto paste = std::find_if(actions.begin(), actions.end(), [&](const QAction* action) {
-        return action->text().endsWith(shortcut);
-    });
-    return paste == actions.end() ? nullptr : *paste;
-}
-
-} // namespace
 
 class EditTest : public QObject {
     Q_OBJECT
@@ -242,7 +226,7 @@ void EditTest::contextMenuPasteGoesInAtTheCursor() {
     ClickAt(first_, QPoint(first_->width() - 5, first_->height() / 2), Qt::RightButton);
     QMenu* menu = WaitForPopupMenu();
     QVERIFY(menu != nullptr);
-    QAction* paste = PasteIn(*menu);
+    QAction* paste = PasteActionIn(*menu);
     QVERIFY(paste != nullptr);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
     QCOMPARE(WaitForValue([this] { return first_->text(); }, QStringLiteral("12x345")),

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 
@@ -87,6 +88,16 @@ QMenu* WaitForPopupMenu() {
     const bool opened = QTest::qWaitFor(
         [&] { return openMenu() != nullptr && openMenu()->isVisible(); }, kPatienceMs);
     return opened ? openMenu() : nullptr;
+}
+
+QAction* PasteActionIn(const QMenu& menu) {
+    const QString shortcut =
+        u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    const QList<QAction*> actions = menu.actions();
+    const auto paste = std::find_if(actions.begin(), actions.end(), [&](const QAction* action) {
+        return action->text().endsWith(shortcut);
+    });
+    return paste == actions.end() ? nullptr : *paste;
 }
 
 QString FocusName() {

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class QAbstractSpinBox;
+class QAction;
 class QLineEdit;
 class QMenu;
 
@@ -56,6 +57,10 @@ bool ShowActive(QWidget* window);
 // The popup menu that is open, waiting for one to open; nullptr when none
 // does.
 QMenu* WaitForPopupMenu();
+
+// A text field's context menu's Paste, known by the shortcut its text shows
+// in any language; nullptr when the menu has none.
+QAction* PasteActionIn(const QMenu& menu);
 
 // Runs the event loop until `read()` gives `wanted` or the patience is over,
 // and gives what it read last, for the test to compare and report.

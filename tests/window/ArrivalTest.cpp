@@ -4,6 +4,7 @@
 // of any length; and a text the program writes shows from its start.
 
 #include "FormDriver.h"
+#include "Input.h"
 #include "Table.h"
 
 #include <QAbstractSpinBox>
@@ -16,7 +17,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -76,12 +76,9 @@ void ArrivalTest::PasteFromMenu(QLineEdit* target, const QString& text) {
     QApplication::sendEvent(target, &request);
     QMenu* menu = WaitForPopupMenu();
     QVERIFY(menu != nullptr);
-    const QList<QAction*> actions = menu->actions();
-    const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
-        return action->text().startsWith(QLatin1String("&Paste"));
-    });
-    QVERIFY(paste != actions.end());
-    (*paste)->trigger();
+    QAction* paste = PasteActionIn(*menu);
+    QVERIFY(paste != nullptr);
+    paste->trigger();
     menu->close();
 }
 
