@@ -77,8 +77,13 @@ void TypeText(QWidget* widget, const QString& text) {
     }
 }
 
+// The activation is asked for once the window is on the screen, so that the
+// request cannot race the window manager's own handling of the new window.
 bool ShowActive(QWidget* window) {
     window->show();
+    if (!QTest::qWaitForWindowExposed(window, kPatienceMs)) {
+        return false;
+    }
     window->activateWindow();
     return QTest::qWaitForWindowActive(window, kPatienceMs);
 }
