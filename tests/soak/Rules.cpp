@@ -155,7 +155,9 @@ QString Quoted(const QString& text) {
     QString shown(u'"');
     for (const QChar c : text) {
         const bool plain = c.unicode() >= 0x20 && c.unicode() < 0x7F;
-        shown += plain ? QString(c) : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+        // As a number: newer Qt takes a char16_t argument as a character.
+        shown +=
+            plain ? QString(c) : QStringLiteral("\\u%1").arg(uint{c.unicode()}, 4, 16, QChar(u'0'));
     }
     return shown + u'"';
 }
