@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 
 namespace {
 
@@ -119,6 +120,7 @@ void ApplicationTest::contextMenuSpeaksTheDesktopLanguage() {
 int main(int argc, char* argv[]) {
     TApplication application(argc, argv);
     if (!application.HasDisplay()) {
+        std::fputs("ApplicationTest: no display\n", stderr);
         return 1;
     }
     application.Initialize();
