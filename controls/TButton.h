@@ -6,17 +6,19 @@
 
 #include "TObject.h"
 
-#include <QPushButton>
+namespace native {
+class Button;
+}
 
-class TButton : public QPushButton {
-    Q_OBJECT
-
+class TButton : public TObject {
 public:
-    explicit TButton(QWidget* parent = nullptr);
+    // Made by its form from the form definition (TFormDefinition.h).
+    explicit TButton(native::Button& button);
 
-signals:
-    void OnClick(TObject* Sender);
+    TNotifyEvent OnClick;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    native::Button& Native() const { return native_; }
+
+private:
+    native::Button& native_;
 };

@@ -1,10 +1,11 @@
 #pragma once
-// A top-level window whose controls sit at fixed places in its client area.
+// A top-level window whose controls sit at fixed places in its client area,
+// built from its form definition (TFormDefinition.h).
 //
-// - Its size as set before the first show is the outer size, frame included:
-//   once the window manager has framed the window and its frame margins are
-//   known, the client area is made smaller by them, and again whenever the
-//   margins change while the window is neither maximised nor full screen.
+// - Its Width and Height are the outer size, frame included: once the window
+//   manager has framed the window and its frame is known, the client area is
+//   made smaller by it, and again whenever the frame changes while the window
+//   is neither maximised nor full screen.
 // - Position poDesktopCenter places it, at its first show only, in the middle
 //   of the whole virtual desktop (each coordinate at least the desktop's own).
 // - FormStyle fsStayOnTop keeps it above windows that are not topmost.
@@ -12,61 +13,86 @@
 //   they move the controls, which otherwise keep their places and sizes. A
 //   control that receives the focus is scrolled into view.
 // - The form itself takes no focus and is not in the Tab cycle. Its
-//   background is the button-face colour; FontHeight is the character height
-//   in pixels as in TLabel.
-// - SetIcon() gives it the icon of its frame and task bar button; without one
-//   it shows the toolkit's default.
+//   background is the button-face colour. On its first activation the first
+//   control in tab order takes the focus; on every later one the control that
+//   last held it, its selection kept.
+// - Its frame and task bar button show the icon resource that the definition
+//   names.
 
-#include <QIcon>
-#include <QMargins>
-#include <QScrollBar>
-#include <QWidget>
+#include "TButton.h"
+#include "TEdit.h"
+#include "TFormDefinition.h"
+#include "TLabel.h"
+#include "TObject.h"
+#include "TSpinEdit.h"
 
-class TForm : public QWidget {
-    Q_OBJECT
-    Q_PROPERTY(TPosition Position READ Position WRITE SetPosition)
-    Q_PROPERTY(TFormStyle FormStyle READ FormStyle WRITE SetFormStyle)
-    Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
+#include <memory>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
+namespace native {
+class Form;
+}
+
+class TForm : public TObject {
 public:
-    enum TPosition { poDesigned, poDesktopCenter };
-    Q_ENUM(TPosition)
-    enum TFormStyle { fsNormal, fsStayOnTop };
-    Q_ENUM(TFormStyle)
-
-    explicit TForm(QWidget* parent = nullptr);
     ~TForm() override;
 
-    void Close() { close(); }
-    void SetIcon(const QIcon& icon) { setWindowIcon(icon); }
+    void Show();
+    void Close();
 
-    TPosition Position() const { return position_; }
-    void SetPosition(TPosition position) { position_ = position; }
-    TFormStyle FormStyle() const;
-    void SetFormStyle(TFormStyle style);
-    int FontHeight() const;
-    void SetFontHeight(int height);
-
-    void setVisible(bool visible) override;
+    native::Form& Native() const { return *native_; }
 
 protected:
-    bool event(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    TForm();
+
+    // Builds the window and its controls from `definition` and binds the
+    // controls' events to `form`'s handlers; called once, by the form class's
+    // constructor.
+    template <class Form> void Create(Form& form, const TFormDefinition<Form>& definition);
 
 private:
-    void PlaceOnDesktop();
-    void FitOuterSize();
-    QList<QWidget*> Controls() const;
-    QSize ControlsExtent() const;
-    void UpdateScrollBars();
-    void ScrollTo(QPoint offset);
-    void ScrollIntoView(QWidget* focused);
+    // Each toolkit's implementation: the window, one control of each kind,
+    // and the tab order and label relations once all controls exist.
+    void CreateWindowFor(const TFormSettings& settings);
+    TLabel& AddLabel(const TLabelSettings& settings);
+    TEdit& AddEdit(const TEditSettings& settings);
+    TSpinEdit& AddSpinEdit(const TSpinEditSettings& settings);
+    TButton& AddButton(const TButtonSettings& settings);
+    void FinishCreate();
 
-    TPosition position_ = poDesigned;
-    bool everShown_ = false;
-    QSize outerSize_;
-    QMargins fittedFrame_; // the frame margins the client area was last fitted to
-    QScrollBar* horizontal_;
-    QScrollBar* vertical_;
-    QPoint scrolled_;
+    template <class Form> static TNotifyEvent Bind(Form& form, THandler<Form> handler) {
+        return [&form, handler](TObject* sender) { (form.*handler)(sender); };
+    }
+
+    std::unique_ptr<native::Form> native_;
+    std::vector<std::unique_ptr<TObject>> controls_; // the public faces of the controls
 };
+
+template <class Form> void TForm::Create(Form& form, const TFormDefinition<Form>& definition) {
+    CreateWindowFor(definition.Settings);
+    for (const TControlDefinition<Form>& control : definition.Controls) {
+        std::visit(
+            [&](const auto& item) {
+                using Item = std::decay_t<decltype(item)>;
+                if constexpr (std::is_same_v<Item, TLabelDefinition<Form>>) {
+                    form.*item.Field = &AddLabel(item.Settings);
+                } else if constexpr (std::is_same_v<Item, TEditDefinition<Form>>) {
+                    TEdit& edit = AddEdit(item.Settings);
+                    form.*item.Field = &edit;
+                    edit.OnChange = Bind(form, item.OnChange);
+                } else if constexpr (std::is_same_v<Item, TSpinEditDefinition<Form>>) {
+                    TSpinEdit& spinEdit = AddSpinEdit(item.Settings);
+                    form.*item.Field = &spinEdit;
+                    spinEdit.OnChange = Bind(form, item.OnChange);
+                } else {
+                    TButton& button = AddButton(item.Settings);
+                    form.*item.Field = &button;
+                    button.OnClick = Bind(form, item.OnClick);
+                }
+            },
+            control);
+    }
+    FinishCreate();
+}

@@ -1,33 +1,26 @@
 #pragma once
 // A text label that sizes itself to its caption and font, keeping its top-left
 // corner. Captions are Windows-1252 bytes, shown as plain text.
-//
-// In a form definition the caption is the `Caption` property and the font
-// height the `FontHeight` property: a negative height is the character height
-// in pixels, as in "-11".
 
-#include <QLabel>
+#include "TObject.h"
+
 #include <string>
 
-class TLabel : public QLabel {
-    Q_OBJECT
-    Q_PROPERTY(QString Caption READ text WRITE SetCaptionText)
-    Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
+namespace native {
+class Label;
+}
 
+class TLabel : public TObject {
 public:
-    explicit TLabel(QWidget* parent = nullptr);
+    // Made by its form from the form definition (TFormDefinition.h).
+    explicit TLabel(native::Label& label);
 
     void SetCaption(const std::string& caption);
-    void Show() { show(); }
-    void Hide() { hide(); }
+    void Show();
+    void Hide();
 
-    int FontHeight() const;
-    void SetFontHeight(int height);
-
-protected:
-    void changeEvent(QEvent* event) override;
+    native::Label& Native() const { return native_; }
 
 private:
-    void SetCaptionText(const QString& caption);
-    void FitToCaption();
+    native::Label& native_;
 };

@@ -1,8 +1,8 @@
 // Build tool: turns the icon picture into the bytes that the program carries
-// as its resource MAINICON (IconPixels.h tells their layout).
+// as its resource MAINICON (controls/qt/internal/IconPixels.h tells their layout).
 //   make_icon_pixels PICTURE OUTPUT
 
-#include "IconPixels.h"
+#include "internal/IconPixels.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,14 +1,7 @@
 #include "Unit1.h"
 
 #include "Conversion.h"
-#include "ProgramIcon.h"
-
-// The generated form names setupUi's parameter after the form, Form1, which
-// hides the global of that name inside the generated code only.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wshadow"
-#include "ui_Unit1.h"
-#pragma GCC diagnostic pop
+#include "Unit1Definition.h"
 
 #include <cstdint>
 
@@ -36,19 +29,8 @@ std::string DigitsToDecimal(const std::string& digits, std::int32_t base) {
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : TForm(parent) {
-    Ui_TForm1 form;
-    form.setupUi(this);
-    Edit1 = form.Edit1;
-    Label1 = form.Label1;
-    Label2 = form.Label2;
-    Edit2 = form.Edit2;
-    SpinEdit1 = form.SpinEdit1;
-    Label4 = form.Label4;
-    Button3 = form.Button3;
-    Label3 = form.Label3;
-    LDollar = form.LDollar;
-    SetIcon(ProgramIcon());
+TForm1::TForm1() {
+    Create(*this, Form1Definition());
 }
 
 void TForm1::Button3Click(TObject* /*Sender*/) {

@@ -13,8 +13,6 @@
 #include <string>
 
 class TForm1 : public TForm {
-    Q_OBJECT
-
 public:
     TEdit* Edit1; // the decimal field
     TLabel* Label1;
@@ -31,7 +29,7 @@ public:
     void Edit1Change(TObject* Sender);
     void Edit2Change(TObject* Sender);
 
-    explicit TForm1(QWidget* parent = nullptr);
+    TForm1();
 
 private:
     // What one field's text gives the other field in a base; throws

@@ -20,6 +20,7 @@
 #include "Conversion.h"
 #include "Expectations.h"
 #include "Input.h"
+#include "NativeForm.h"
 #include "Unit1.h"
 
 #include <QAbstractSpinBox>
@@ -166,8 +167,9 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const int rounds = argc > 1 ? std::atoi(argv[1]) : kRounds;
 
-    TForm1 form;
-    Form1 = &form;
+    TForm1 form1;
+    Form1 = &form1;
+    QWidget& form = form1.Native();
     form.show();
     auto* decimal = Find<QLineEdit>(&form, "Edit1");
     auto* baseN = Find<QLineEdit>(&form, "Edit2");

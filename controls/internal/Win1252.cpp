@@ -1,11 +1,8 @@
 #include "Win1252.h"
 
-#include <QList>
 #include <array>
 
 namespace {
-
-constexpr char kMissingCharacter = '?';
 
 // Unicode of the bytes 0x80..0x9F, the one block where Windows-1252 differs
 // from Latin-1: letters and signs in place of the C1 control characters, of
@@ -21,14 +18,15 @@ constexpr unsigned kFirstUnlikeLatin1 = 0x80;
 constexpr unsigned kPastUnlikeLatin1 = 0xA0;
 constexpr unsigned kPastLatin1 = 0x100;
 
-char16_t CharacterOf(unsigned char byte) {
+} // namespace
+
+char16_t Win1252Character(unsigned char byte) {
     if (byte >= kFirstUnlikeLatin1 && byte < kPastUnlikeLatin1) {
         return kUnlikeLatin1[byte - kFirstUnlikeLatin1];
     }
     return byte;
 }
 
-// The byte of `c`, or -1 when Windows-1252 has none.
 int Win1252ByteOf(char32_t c) {
     if (c < kFirstUnlikeLatin1 || (c >= kPastUnlikeLatin1 && c < kPastLatin1)) {
         return static_cast<int>(c);
@@ -39,27 +37,6 @@ int Win1252ByteOf(char32_t c) {
         }
     }
     return -1;
-}
-
-} // namespace
-
-QString FromWin1252(std::string_view bytes) {
-    QString text;
-    text.reserve(static_cast<qsizetype>(bytes.size()));
-    for (char byte : bytes) {
-        text.append(QChar(CharacterOf(static_cast<unsigned char>(byte))));
-    }
-    return text;
-}
-
-std::string ToWin1252(QStringView text) {
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(text.size()));
-    for (char32_t c : text.toUcs4()) {
-        const int byte = Win1252ByteOf(c);
-        bytes.push_back(byte < 0 ? kMissingCharacter : static_cast<char>(byte));
-    }
-    return bytes;
 }
 
 bool IsWin1252(char32_t c) {

@@ -1,7 +1,7 @@
 #pragma once
-// Texts cross between Qt's Unicode strings and the conversion routines'
-// Windows-1252 bytes here, by a fixed table (Qt 6 has no such codec on every
-// build).
+// The Windows-1252 code page as a fixed table, for every toolkit: the program
+// keeps its texts in Windows-1252 bytes, and no toolkit, nor the system's own
+// code page setting, is trusted to know that code page.
 //
 // Bytes to Unicode: every byte has a character. The 27 bytes 0x80..0x9F that
 // Windows-1252 defines give their letters and signs ("€", "Š", "™", ...); the
@@ -9,15 +9,16 @@
 // characters of the same number, as Windows itself does, so that every byte
 // survives the way there and back.
 // Unicode to bytes: each character of Windows-1252 gives its byte; every other
-// code point (a surrogate pair counts as one) gives '?', the byte Windows
-// writes for a character its code page lacks. Never fails.
+// code point gives kMissingWin1252, the byte Windows writes for a character
+// its code page lacks. Never fails.
 
-#include <QString>
-#include <string>
-#include <string_view>
+// The character of one byte.
+char16_t Win1252Character(unsigned char byte);
 
-QString FromWin1252(std::string_view bytes);
-std::string ToWin1252(QStringView text);
+// The byte of `c`, or -1 when Windows-1252 has none.
+int Win1252ByteOf(char32_t c);
 
 // True when `c` has a byte of its own in Windows-1252.
 bool IsWin1252(char32_t c);
+
+inline constexpr char kMissingWin1252 = '?';

@@ -3,8 +3,9 @@
 // language.
 
 #include "Input.h"
+#include "NativeEdit.h"
+#include "NativeForm.h"
 #include "TApplication.h"
-#include "TEdit.h"
 #include "TForm.h"
 
 #include <QApplication>
@@ -16,6 +17,21 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
+
+namespace {
+
+// A form of the public face with no controls, as the application creates it.
+class EmptyForm : public TForm {
+public:
+    EmptyForm() {
+        Create(*this,
+               TFormDefinition<EmptyForm>{
+                   .Settings = {.Name = "EmptyForm", .Width = 200, .Height = 100}, .Controls = {}});
+    }
+};
+
+} // namespace
 
 class ApplicationTest : public QObject {
     Q_OBJECT
@@ -41,14 +57,14 @@ void ApplicationTest::nameFollowsTheProgramFile() {
 
 // A second form still open does not keep the program running.
 void ApplicationTest::closingTheMainFormEndsTheLoopWithCodeZero() {
-    TForm* main = nullptr;
-    TForm* second = nullptr;
+    EmptyForm* main = nullptr;
+    EmptyForm* second = nullptr;
     application_.CreateForm(main);
     application_.CreateForm(second);
-    QPointer<TForm> watched = second;
-    second->show();
-    QTimer::singleShot(0, main, [main] {
-        QVERIFY(main->isVisible());
+    QPointer<native::Form> watched = &second->Native();
+    second->Show();
+    QTimer::singleShot(0, &main->Native(), [main] {
+        QVERIFY(main->Native().isVisible());
         main->Close();
     });
     // Should the loop outlive the main form, this ends it with another code.
@@ -57,7 +73,7 @@ void ApplicationTest::closingTheMainFormEndsTheLoopWithCodeZero() {
     connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     guard.start(10000);
     QCOMPARE(application_.Run(), 0);
-    QVERIFY(!main->isVisible());
+    QVERIFY(!main->Native().isVisible());
     QVERIFY(watched); // owned by the application until it ends
 }
 
@@ -75,8 +91,8 @@ void ApplicationTest::contextMenuSpeaksTheDesktopLanguage() {
                              "Einf&ügen",   "Löschen",           "Alles auswählen"}
                : QStringList{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"};
 
-    TForm form;
-    auto* edit = new TEdit(&form);
+    native::Form form;
+    auto* edit = new native::Edit(&form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QGuiApplication::clipboard()->setText(QStringLiteral("12\n34")); // Paste is enabled with it
@@ -103,6 +119,10 @@ void ApplicationTest::contextMenuSpeaksTheDesktopLanguage() {
 
 int main(int argc, char* argv[]) {
     TApplication application(argc, argv);
+    if (!application.HasDisplay()) {
+        std::fputs("ApplicationTest: no display\n", stderr);
+        return 1;
+    }
     application.Initialize();
     ApplicationTest test(application);
     return QTest::qExec(&test, argc, argv);

@@ -1,9 +1,9 @@
 // The text field: writes, change events, upper-casing and the selection that
 // comes with the focus.
 
+#include "NativeEdit.h"
+#include "NativeForm.h"
 #include "Steps.h"
-#include "TEdit.h"
-#include "TForm.h"
 #include "Table.h"
 
 #include <QApplication>
@@ -44,23 +44,23 @@ private slots:
     void middleClickPastesTheSelectionWhereItPoints();
 
 private:
-    std::unique_ptr<TForm> form_;
-    TEdit* first_ = nullptr;
-    TEdit* upper_ = nullptr;
-    TEdit* last_ = nullptr;
+    std::unique_ptr<native::Form> form_;
+    native::Edit* first_ = nullptr;
+    native::Edit* upper_ = nullptr;
+    native::Edit* last_ = nullptr;
 };
 
 void EditTest::init() {
-    form_ = std::make_unique<TForm>();
+    form_ = std::make_unique<native::Form>();
     form_->resize(400, 200);
-    first_ = new TEdit(form_.get());
+    first_ = new native::Edit(form_.get());
     first_->setGeometry(10, 10, 120, 21);
-    upper_ = new TEdit(form_.get());
+    upper_ = new native::Edit(form_.get());
     upper_->setGeometry(10, 40, 120, 21);
-    upper_->SetCharCase(TEdit::ecUpperCase);
-    last_ = new TEdit(form_.get());
+    upper_->SetCharCase(ecUpperCase);
+    last_ = new native::Edit(form_.get());
     last_->setGeometry(10, 70, 120, 21);
-    for (TEdit* edit : {first_, upper_, last_}) {
+    for (native::Edit* edit : {first_, upper_, last_}) {
         edit->setText(QStringLiteral("12345"));
     }
     QVERIFY(ShowActive(form_.get()));
@@ -73,7 +73,7 @@ void EditTest::cleanup() {
 
 void EditTest::writingTheSameTextChangesNothing() {
     first_->setSelection(1, 2);
-    QSignalSpy changes(first_, &TEdit::OnChange);
+    QSignalSpy changes(first_, &native::Edit::OnChange);
     first_->SetText("12345");
     QCOMPARE(changes.count(), 0);
     QCOMPARE(first_->selectionStart(), 1);
@@ -82,11 +82,11 @@ void EditTest::writingTheSameTextChangesNothing() {
 
 void EditTest::writingAnotherTextRaisesOneChangeAtOnce() {
     std::string seenDuringWrite;
-    connect(first_, &TEdit::OnChange, this, [&] { seenDuringWrite = first_->Text(); });
-    QSignalSpy changes(first_, &TEdit::OnChange);
+    connect(first_, &native::Edit::OnChange, this, [&] { seenDuringWrite = first_->Text(); });
+    QSignalSpy changes(first_, &native::Edit::OnChange);
     first_->SetText("FF");
     QCOMPARE(changes.count(), 1);
-    QCOMPARE(changes.at(0).at(0).value<TObject*>(), first_);
+    QCOMPARE(changes.at(0).at(0).value<QObject*>(), first_);
     QCOMPARE(seenDuringWrite, std::string("FF"));
 }
 
@@ -105,7 +105,7 @@ void EditTest::everyKindOfChangeRaisesOnChange() {
     QApplication::clipboard()->setText(QStringLiteral("x"));
     first_->deselect();
     first_->end(false);
-    QSignalSpy changes(first_, &TEdit::OnChange);
+    QSignalSpy changes(first_, &native::Edit::OnChange);
     RunSteps(form_.get(), steps);
     QCOMPARE(first_->text(), text);
     QCOMPARE(changes.count(), 1);
@@ -113,7 +113,7 @@ void EditTest::everyKindOfChangeRaisesOnChange() {
 
 void EditTest::typingOverASelectionTheSameTextIsNoChange() {
     first_->setSelection(4, 1);
-    QSignalSpy changes(first_, &TEdit::OnChange);
+    QSignalSpy changes(first_, &native::Edit::OnChange);
     QTest::keyClick(first_, Qt::Key_5);
     QCOMPARE(first_->text(), QStringLiteral("12345"));
     QCOMPARE(changes.count(), 0);
@@ -143,7 +143,7 @@ void EditTest::upperCaseFieldStoresTypedLettersInUpperCase() {
     QFETCH(bool, upperCase);
     QFETCH(QString, typed);
     QFETCH(QString, stored);
-    upper_->SetCharCase(upperCase ? TEdit::ecUpperCase : TEdit::ecNormal);
+    upper_->SetCharCase(upperCase ? ecUpperCase : ecNormal);
     upper_->setFocus(Qt::TabFocusReason);
     TypeText(upper_, typed);
     QCOMPARE(upper_->text(), stored);

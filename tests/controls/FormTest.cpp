@@ -2,10 +2,10 @@
 // fonts, self-sizing labels and the button's keys.
 
 #include "Input.h"
-#include "TButton.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TLabel.h"
+#include "NativeButton.h"
+#include "NativeEdit.h"
+#include "NativeForm.h"
+#include "NativeLabel.h"
 #include "Table.h"
 
 #include <QAccessible>
@@ -56,20 +56,20 @@ private slots:
 private:
     QList<QScrollBar*> VisibleScrollBars() const;
 
-    std::unique_ptr<TForm> form_;
-    TEdit* first_ = nullptr;
-    TButton* button_ = nullptr;
-    TEdit* last_ = nullptr;
+    std::unique_ptr<native::Form> form_;
+    native::Edit* first_ = nullptr;
+    native::Button* button_ = nullptr;
+    native::Edit* last_ = nullptr;
 };
 
 void FormTest::init() {
-    form_ = std::make_unique<TForm>();
+    form_ = std::make_unique<native::Form>();
     form_->resize(kDesignedSize);
-    first_ = new TEdit(form_.get());
+    first_ = new native::Edit(form_.get());
     first_->setGeometry(kControlPlace);
-    button_ = new TButton(form_.get());
+    button_ = new native::Button(form_.get());
     button_->setGeometry(184, 8, 75, 25);
-    last_ = new TEdit(form_.get());
+    last_ = new native::Edit(form_.get());
     last_->setGeometry(184, 62, 121, 21);
 }
 
@@ -78,7 +78,7 @@ void FormTest::cleanup() {
 }
 
 void FormTest::centredOnTheVirtualDesktopAtFirstShow() {
-    form_->SetPosition(TForm::poDesktopCenter);
+    form_->SetPosition(poDesktopCenter);
     QVERIFY(ShowActive(form_.get()));
     const QRect desktop = form_->screen()->virtualGeometry();
     const QPoint expected(desktop.x() + (desktop.width() - kDesignedSize.width()) / 2,
@@ -88,7 +88,7 @@ void FormTest::centredOnTheVirtualDesktopAtFirstShow() {
 }
 
 void FormTest::laterShowsKeepThePlace() {
-    form_->SetPosition(TForm::poDesktopCenter);
+    form_->SetPosition(poDesktopCenter);
     QVERIFY(ShowActive(form_.get()));
     form_->move(5, 7);
     form_->hide();
@@ -103,10 +103,10 @@ void FormTest::designedPositionIsLeftAlone() {
 }
 
 void FormTest::stayOnTopAsksToBeAboveOtherWindows() {
-    QCOMPARE(form_->FormStyle(), TForm::fsNormal);
-    form_->SetFormStyle(TForm::fsStayOnTop);
+    QCOMPARE(form_->FormStyle(), fsNormal);
+    form_->SetFormStyle(fsStayOnTop);
     QVERIFY(form_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QCOMPARE(form_->FormStyle(), TForm::fsStayOnTop);
+    QCOMPARE(form_->FormStyle(), fsStayOnTop);
 }
 
 QList<QScrollBar*> FormTest::VisibleScrollBars() const {
@@ -200,16 +200,16 @@ void FormTest::fontHeightIsThePixelSizeOfTheCharacters() {
     form_->SetFontHeight(-11);
     QCOMPARE(form_->font().pixelSize(), 11);
     QCOMPARE(form_->FontHeight(), -11);
-    auto* inherited = new TLabel(form_.get());
+    auto* inherited = new native::Label(form_.get());
     QCOMPARE(inherited->font().pixelSize(), 11);
-    auto* own = new TLabel(form_.get());
+    auto* own = new native::Label(form_.get());
     own->SetFontHeight(-13);
     QCOMPARE(own->font().pixelSize(), 13);
     QCOMPARE(form_->font().pixelSize(), 11);
 }
 
 void FormTest::labelSizesItselfToItsCaption() {
-    auto* label = new TLabel(form_.get());
+    auto* label = new native::Label(form_.get());
     label->setGeometry(184, 40, 40, 13);
     label->SetCaption("Basis 16");
     const QSize basis16 = label->size();
@@ -247,7 +247,7 @@ void FormTest::labelTakesTheSizeOfAPlainQLabel() {
     QFETCH(QByteArray, caption);
     QFETCH(int, fontHeight);
     QFETCH(bool, withBuddy);
-    auto* label = new TLabel(form_.get());
+    auto* label = new native::Label(form_.get());
     auto* reference = new QLabel(form_.get());
     reference->setTextFormat(Qt::PlainText);
     label->move(64, 96);
@@ -298,10 +298,10 @@ void FormTest::buttonClicksByKey() {
     QFETCH(int, key);
     QVERIFY(ShowActive(form_.get()));
     button_->setFocus(Qt::TabFocusReason);
-    QSignalSpy clicks(button_, &TButton::OnClick);
+    QSignalSpy clicks(button_, &native::Button::OnClick);
     QTest::keyClick(button_, static_cast<Qt::Key>(key));
     QCOMPARE(clicks.count(), 1);
-    QCOMPARE(clicks.at(0).at(0).value<TObject*>(), button_);
+    QCOMPARE(clicks.at(0).at(0).value<QObject*>(), button_);
 }
 
 QTEST_MAIN(FormTest)

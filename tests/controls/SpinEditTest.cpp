@@ -3,10 +3,10 @@
 // focus moves on.
 
 #include "Expectations.h"
+#include "NativeEdit.h"
+#include "NativeForm.h"
+#include "NativeSpinEdit.h"
 #include "Steps.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TSpinEdit.h"
 #include "Table.h"
 
 #include <QAccessible>
@@ -25,13 +25,13 @@ namespace {
 using expected::kFirstRepeatMs;
 using expected::kRepeatMs;
 
-QPoint UpButton(TSpinEdit* spin) {
+QPoint UpButton(native::SpinEdit* spin) {
     return SpinButtonCentre(spin, SpinButton::Up);
 }
-QPoint DownButton(TSpinEdit* spin) {
+QPoint DownButton(native::SpinEdit* spin) {
     return SpinButtonCentre(spin, SpinButton::Down);
 }
-QPoint OffTheButtons(TSpinEdit* spin) {
+QPoint OffTheButtons(native::SpinEdit* spin) {
     return {spin->width() / 2, spin->height() + 30};
 }
 
@@ -89,16 +89,16 @@ private:
     // the press.
     std::vector<double> HoldUpButton();
 
-    std::unique_ptr<TForm> form_;
-    TSpinEdit* spin_ = nullptr;
+    std::unique_ptr<native::Form> form_;
+    native::SpinEdit* spin_ = nullptr;
     QLineEdit* editor_ = nullptr; // the field's edit area
-    TEdit* next_ = nullptr;
+    native::Edit* next_ = nullptr;
 };
 
 void SpinEditTest::init() {
-    form_ = std::make_unique<TForm>();
+    form_ = std::make_unique<native::Form>();
     form_->resize(300, 150);
-    spin_ = new TSpinEdit(form_.get());
+    spin_ = new native::SpinEdit(form_.get());
     spin_->setGeometry(10, 10, 57, 22);
     spin_->setObjectName(kSpin);
     spin_->SetMinValue(expected::kLowestBase);
@@ -106,7 +106,7 @@ void SpinEditTest::init() {
     spin_->SetValue(expected::kHighestBase);
     editor_ = spin_->findChild<QLineEdit*>();
     QVERIFY(editor_ != nullptr);
-    next_ = new TEdit(form_.get());
+    next_ = new native::Edit(form_.get());
     next_->setObjectName(kNext);
     next_->setGeometry(10, 60, 120, 21);
     QVERIFY(ShowActive(form_.get()));
@@ -137,7 +137,7 @@ void SpinEditTest::valueIsReadWithoutCorrectingTheText() {
 void SpinEditTest::typingOverASelectionTheSameTextIsNoChange() {
     spin_->SetValue(2);
     spin_->selectAll();
-    QSignalSpy changes(spin_, &TSpinEdit::OnChange);
+    QSignalSpy changes(spin_, &native::SpinEdit::OnChange);
     QTest::keyClick(spin_, Qt::Key_2);
     QCOMPARE(spin_->Text(), std::string("2"));
     QCOMPARE(changes.count(), 0);
@@ -195,7 +195,7 @@ void SpinEditTest::stepsGoThroughAWrite() {
     QFETCH(QString, after);
     QFETCH(int, changes);
     editor_->setText(before);
-    QSignalSpy spy(spin_, &TSpinEdit::OnChange);
+    QSignalSpy spy(spin_, &native::SpinEdit::OnChange);
     RunStep(form_.get(), step);
     QCOMPARE(editor_->text(), after);
     QCOMPARE(spy.count(), changes);
@@ -256,7 +256,7 @@ std::vector<double> SpinEditTest::HoldUpButton() {
     spin_->SetValue(expected::kLowestBase);
     std::vector<double> stepsAtMs;
     QElapsedTimer held;
-    const QMetaObject::Connection clock = connect(spin_, &TSpinEdit::OnChange, this, [&] {
+    const QMetaObject::Connection clock = connect(spin_, &native::SpinEdit::OnChange, this, [&] {
         stepsAtMs.push_back(static_cast<double>(held.nsecsElapsed()) / 1e6);
     });
     held.start();
@@ -264,7 +264,7 @@ std::vector<double> SpinEditTest::HoldUpButton() {
     [&] { QVERIFY(stepsAtMs.empty()); }();
     // A spy's wait runs the event loop without the pauses of a polling wait,
     // which would deliver each step up to 10 ms late.
-    QSignalSpy steps(spin_, &TSpinEdit::OnChange);
+    QSignalSpy steps(spin_, &native::SpinEdit::OnChange);
     while (!QTest::currentTestFailed() && stepsAtMs.size() <= std::size_t{kStepsAfterTheFirst}) {
         [&] { QVERIFY(steps.wait(10000)); }();
     }
@@ -395,7 +395,7 @@ void SpinEditTest::inputMethodCommitsAreFiltered() {
 void SpinEditTest::leavingCorrectsAfterTheNewControlHoldsTheFocus() {
     TypeOver("20");
     bool nextHadFocus = false;
-    connect(spin_, &TSpinEdit::OnChange, this, [&] { nextHadFocus = next_->hasFocus(); });
+    connect(spin_, &native::SpinEdit::OnChange, this, [&] { nextHadFocus = next_->hasFocus(); });
     QTest::keyClick(form_.get(), Qt::Key_Tab);
     QVERIFY(next_->hasFocus());
     QCOMPARE(spin_->Text(), std::string("16"));

@@ -2,12 +2,12 @@
 // upper-casing of typed letters, the application's name and the spin field's
 // value rule.
 
-#include "TApplication.h"
 #include "Table.h"
+#include "internal/ApplicationTitle.h"
 #include "internal/ArrivingText.h"
 #include "internal/SpinValue.h"
 #include "internal/TypedText.h"
-#include "internal/Win1252.h"
+#include "internal/Win1252Text.h"
 
 #include <QTest>
 #include <cstdint>

@@ -7,6 +7,7 @@
 #include "EventDriver.h"
 #include "EventMix.h"
 #include "Invariants.h"
+#include "NativeForm.h"
 #include "Unit1.h"
 #include "Watchdog.h"
 #include "WindowProbe.h"
@@ -91,9 +92,10 @@ void SoakTest::initTestCase() {
     qInfo("%s", qPrintable(Header()));
 
     Form1 = new TForm1;
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
-    probe_ = std::make_unique<soak::WindowProbe>(Form1);
+    QWidget* window = &Form1->Native();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    probe_ = std::make_unique<soak::WindowProbe>(window);
     QVERIFY2(probe_->Missing().isEmpty(), qPrintable("missing:" + probe_->Missing()));
 
     // The soak's model starts from the window's first state.

@@ -5,14 +5,11 @@
 #include <QPixmap>
 #include <QResource>
 
-namespace {
-
-const QString kIconResource = QStringLiteral(":/MAINICON");
-
-} // namespace
-
-QIcon ProgramIcon() {
-    const QResource resource(kIconResource);
+QIcon ProgramIcon(const char* resourceName) {
+    if (*resourceName == '\0') {
+        return {};
+    }
+    const QResource resource(QStringLiteral(":/") + QString::fromUtf8(resourceName));
     if (!resource.isValid()) {
         return {};
     }

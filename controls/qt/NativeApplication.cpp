@@ -1,19 +1,17 @@
-#include "TApplication.h"
+#include "NativeApplication.h"
 
+#include "internal/ApplicationTitle.h"
 #include "internal/FontHeight.h"
 
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 
-QString ApplicationTitleOf(const QString& programFileName) {
-    const QString name = programFileName.section(u'.', 0, 0);
-    return name.left(1) + name.mid(1).toLower();
-}
+namespace native {
 
-TApplication::TApplication(int& argc, char** argv) : application_(argc, argv) {}
+Application::Application(int& argc, char** argv) : application_(argc, argv) {}
 
-void TApplication::Initialize() {
+void Application::Initialize() {
     QCoreApplication::setApplicationName(
         ApplicationTitleOf(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
     // A line edit lays out its empty text in the application font while it is
@@ -28,14 +26,25 @@ void TApplication::Initialize() {
     }
 }
 
-void TApplication::SetDesktopEntry(const char* desktopEntryId) {
+// The Wayland app id and the X11 startup hints.
+void Application::SetDesktopEntry(const char* desktopEntryId) {
     QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopEntryId));
 }
 
-int TApplication::Run() {
+void Application::AddForm(QWidget& form) {
+    if (mainForm_ == nullptr) {
+        mainForm_ = &form;
+    } else {
+        form.setAttribute(Qt::WA_QuitOnClose, false);
+    }
+}
+
+int Application::Run() {
     if (mainForm_ == nullptr) {
         return 0;
     }
     mainForm_->show();
     return QApplication::exec();
 }
+
+} // namespace native

@@ -1,5 +1,6 @@
-#include "TForm.h"
+#include "NativeForm.h"
 
+#include "NativeLabel.h"
 #include "internal/Accessibility.h"
 #include "internal/FontHeight.h"
 
@@ -24,9 +25,22 @@ int Centred(int first, int available, int length) {
     return first + std::max(0, (available - length) / 2);
 }
 
+// How far a bar must move so that [first, last] lies within [0, length).
+int ShiftToShow(int first, int last, int length) {
+    if (first < 0) {
+        return first;
+    }
+    if (last >= length) {
+        return std::min(first, last - length + 1);
+    }
+    return 0;
+}
+
 } // namespace
 
-TForm::TForm(QWidget* parent)
+namespace native {
+
+Form::Form(QWidget* parent)
     : QWidget(parent), horizontal_(NewScrollBar(Qt::Horizontal, this)),
       vertical_(NewScrollBar(Qt::Vertical, this)) {
     InstallControlsAccessibility();
@@ -42,31 +56,31 @@ TForm::TForm(QWidget* parent)
 
 // QWidget's destructor, which runs after this one, still moves the focus and
 // deletes the controls; by then neither the focus signal nor a control's event
-// may reach this form or the handlers of a derived one.
-TForm::~TForm() {
+// may reach this form.
+Form::~Form() {
     QObject::disconnect(qApp, nullptr, this, nullptr);
     for (const QObject* control : findChildren<QObject*>()) {
         QObject::disconnect(control, nullptr, this, nullptr);
     }
 }
 
-TForm::TFormStyle TForm::FormStyle() const {
+TFormStyle Form::FormStyle() const {
     return windowFlags().testFlag(Qt::WindowStaysOnTopHint) ? fsStayOnTop : fsNormal;
 }
 
-void TForm::SetFormStyle(TFormStyle style) {
+void Form::SetFormStyle(TFormStyle style) {
     setWindowFlag(Qt::WindowStaysOnTopHint, style == fsStayOnTop);
 }
 
-int TForm::FontHeight() const {
+int Form::FontHeight() const {
     return FontHeightOf(*this);
 }
 
-void TForm::SetFontHeight(int height) {
+void Form::SetFontHeight(int height) {
     SetFontHeightOf(*this, height);
 }
 
-void TForm::setVisible(bool visible) {
+void Form::setVisible(bool visible) {
     if (visible && !everShown_) {
         everShown_ = true;
         outerSize_ = size();
@@ -79,7 +93,7 @@ void TForm::setVisible(bool visible) {
     }
 }
 
-void TForm::PlaceOnDesktop() {
+void Form::PlaceOnDesktop() {
     if (position_ != poDesktopCenter) {
         return;
     }
@@ -98,7 +112,7 @@ void TForm::PlaceOnDesktop() {
 // the frame round the window before it publishes the real ones), so the
 // client area follows each new set of margins. A size the user gives the
 // window keeps the margins as they are and so is never undone.
-void TForm::FitOuterSize() {
+void Form::FitOuterSize() {
     if (windowHandle() == nullptr || isMaximized() || isFullScreen()) {
         return;
     }
@@ -110,7 +124,7 @@ void TForm::FitOuterSize() {
     resize(outerSize_.shrunkBy(frame));
 }
 
-bool TForm::event(QEvent* event) {
+bool Form::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     switch (event->type()) {
     case QEvent::Move:
@@ -134,12 +148,12 @@ bool TForm::event(QEvent* event) {
     return handled;
 }
 
-void TForm::resizeEvent(QResizeEvent* event) {
+void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     UpdateScrollBars();
 }
 
-QList<QWidget*> TForm::Controls() const {
+QList<QWidget*> Form::Controls() const {
     QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     controls.removeAll(horizontal_);
     controls.removeAll(vertical_);
@@ -147,7 +161,7 @@ QList<QWidget*> TForm::Controls() const {
 }
 
 // The size the client area needs to show every control at its own place.
-QSize TForm::ControlsExtent() const {
+QSize Form::ControlsExtent() const {
     QRect extent;
     for (const QWidget* control : Controls()) {
         extent = extent.united(control->geometry().translated(scrolled_));
@@ -155,7 +169,7 @@ QSize TForm::ControlsExtent() const {
     return {std::max(0, extent.right() + 1), std::max(0, extent.bottom() + 1)};
 }
 
-void TForm::UpdateScrollBars() {
+void Form::UpdateScrollBars() {
     const QSize needed = ControlsExtent();
     const int thickness = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     bool across = false;
@@ -179,7 +193,7 @@ void TForm::UpdateScrollBars() {
     ScrollTo({horizontal_->value(), vertical_->value()});
 }
 
-void TForm::ScrollTo(QPoint offset) {
+void Form::ScrollTo(QPoint offset) {
     const QPoint by = scrolled_ - offset;
     if (by.isNull()) {
         return;
@@ -190,22 +204,7 @@ void TForm::ScrollTo(QPoint offset) {
     }
 }
 
-namespace {
-
-// How far a bar must move so that [first, last] lies within [0, length).
-int ShiftToShow(int first, int last, int length) {
-    if (first < 0) {
-        return first;
-    }
-    if (last >= length) {
-        return std::min(first, last - length + 1);
-    }
-    return 0;
-}
-
-} // namespace
-
-void TForm::ScrollIntoView(QWidget* focused) {
+void Form::ScrollIntoView(QWidget* focused) {
     QWidget* control = focused;
     while (control != nullptr && control->parentWidget() != this) {
         control = control->parentWidget();
@@ -220,3 +219,36 @@ void TForm::ScrollIntoView(QWidget* focused) {
                           ShiftToShow(place.left(), place.right(), viewWidth));
     vertical_->setValue(vertical_->value() + ShiftToShow(place.top(), place.bottom(), viewHeight));
 }
+
+void Form::AddToTabOrder(QWidget& control, int tabOrder) {
+    tabOrder_.emplace_back(tabOrder, &control);
+}
+
+void Form::SetFocusControlLater(Label& label, const char* controlName) {
+    if (*controlName != '\0') {
+        focusControls_.emplace_back(&label, QString::fromLatin1(controlName));
+    }
+}
+
+// The Tab cycle in the definition's tab order (equal orders as added), and
+// each label's field, found by its name among the form's controls. Qt's focus
+// chain is a ring in which the form, taking no focus, marks no start, so the
+// first control in tab order is made the form's focus control: its first
+// activation gives that control the focus.
+void Form::FinishCreate() {
+    std::stable_sort(tabOrder_.begin(), tabOrder_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabOrder_.size(); ++i) {
+        QWidget::setTabOrder(tabOrder_[i - 1].second, tabOrder_[i].second);
+    }
+    if (!tabOrder_.empty()) {
+        tabOrder_.front().second->setFocus(Qt::OtherFocusReason);
+    }
+    for (const auto& [label, controlName] : focusControls_) {
+        label->SetFocusControl(findChild<QWidget*>(controlName, Qt::FindDirectChildrenOnly));
+    }
+    tabOrder_.clear();
+    focusControls_.clear();
+}
+
+} // namespace native

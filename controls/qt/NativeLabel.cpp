@@ -1,20 +1,22 @@
-#include "TLabel.h"
+#include "NativeLabel.h"
 
 #include "internal/FontHeight.h"
-#include "internal/Win1252.h"
+#include "internal/Win1252Text.h"
 
 #include <QAccessible>
 #include <QEvent>
 
-TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+namespace native {
+
+Label::Label(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText); // a caption is shown as it is, never as markup
 }
 
-void TLabel::SetCaption(const std::string& caption) {
+void Label::SetCaption(const std::string& caption) {
     SetCaptionText(FromWin1252(caption));
 }
 
-void TLabel::SetCaptionText(const QString& caption) {
+void Label::SetCaptionText(const QString& caption) {
     setText(caption);
     FitToCaption();
     // A field's accessible name is the caption of its label.
@@ -24,15 +26,20 @@ void TLabel::SetCaptionText(const QString& caption) {
     }
 }
 
-int TLabel::FontHeight() const {
+int Label::FontHeight() const {
     return FontHeightOf(*this);
 }
 
-void TLabel::SetFontHeight(int height) {
+void Label::SetFontHeight(int height) {
     SetFontHeightOf(*this, height);
 }
 
-void TLabel::changeEvent(QEvent* event) {
+void Label::SetFocusControl(QWidget* control) {
+    setBuddy(control);
+    FitToCaption();
+}
+
+void Label::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         FitToCaption();
@@ -42,7 +49,9 @@ void TLabel::changeEvent(QEvent* event) {
 // The size QLabel's adjustSize() gives a plain-text label without margins,
 // indent, frame or word wrap, from one layout of the caption: adjustSize()
 // lays it out three times, for the size hint and both minimum sizes.
-void TLabel::FitToCaption() {
+void Label::FitToCaption() {
     const bool mnemonic = buddy() != nullptr && text().contains(u'&');
     resize(fontMetrics().size(mnemonic ? Qt::TextShowMnemonic : 0, text()));
 }
+
+} // namespace native

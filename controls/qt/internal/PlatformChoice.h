@@ -23,8 +23,3 @@ using EnvironmentLookup = std::function<const char*(const char*)>;
 
 PlatformChoice ChoosePlatform(const EnvironmentLookup& environment,
                               std::span<char* const> arguments);
-
-// The one line the program prints when it finds no display.
-inline constexpr const char* kNoDisplayMessage =
-    "Umrechnen: keine Anzeige gefunden, weder DISPLAY (X11) noch WAYLAND_DISPLAY (Wayland) "
-    "ist gesetzt.\n";

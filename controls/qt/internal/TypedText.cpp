@@ -1,6 +1,6 @@
 #include "TypedText.h"
 
-#include "Win1252.h"
+#include "internal/Win1252.h"
 
 QString UpperCaseTyped(const QString& text) {
     QString result = text;

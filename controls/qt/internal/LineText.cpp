@@ -1,6 +1,6 @@
 #include "LineText.h"
 
-#include "Win1252.h"
+#include "internal/Win1252Text.h"
 
 std::string LineText(const QLineEdit& edit) {
     return ToWin1252(edit.text());

@@ -1,7 +1,7 @@
 // The icon's stored pixels: what the build writes is the picture the program
 // shows, and bytes that hold no picture give none instead of being read past.
 
-#include "IconPixels.h"
+#include "internal/IconPixels.h"
 
 #include "Table.h"
 

@@ -1,12 +1,14 @@
-#include "TButton.h"
+#include "NativeButton.h"
 
 #include <QKeyEvent>
 
-TButton::TButton(QWidget* parent) : QPushButton(parent) {
+namespace native {
+
+Button::Button(QWidget* parent) : QPushButton(parent) {
     connect(this, &QPushButton::clicked, this, [this] { emit OnClick(this); });
 }
 
-void TButton::keyPressEvent(QKeyEvent* event) {
+void Button::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Left:
     case Qt::Key_Up:
@@ -24,3 +26,5 @@ void TButton::keyPressEvent(QKeyEvent* event) {
         QPushButton::keyPressEvent(event);
     }
 }
+
+} // namespace native

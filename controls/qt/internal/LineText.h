@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <string>
 
-// The edit's text as Windows-1252 bytes (see Win1252.h).
+// The edit's text as Windows-1252 bytes (see Win1252Text.h).
 std::string LineText(const QLineEdit& edit);
 
 // Writes `text` into the edit, unless the edit already holds it: then nothing

@@ -7,7 +7,7 @@
 namespace {
 
 QAccessibleInterface* ControlsAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("TForm") && object->isWidgetType()) {
+    if (className == QLatin1String("native::Form") && object->isWidgetType()) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     }
     return nullptr;

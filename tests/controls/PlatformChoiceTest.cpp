@@ -1,7 +1,7 @@
 // The windowing system the program asks for, from the environment and Qt's
 // own command-line options.
 
-#include "PlatformChoice.h"
+#include "internal/PlatformChoice.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -1,6 +1,7 @@
-#include "TSpinEdit.h"
+#include "NativeSpinEdit.h"
 
 #include "Conversion.h"
+#include "TSpinEdit.h"
 #include "internal/LineText.h"
 #include "internal/TypedText.h"
 
@@ -35,13 +36,15 @@ QString TypedBy(const QKeyEvent& event) {
 
 } // namespace
 
-TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
-    connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::TextChanged);
+namespace native {
+
+SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
+    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::TextChanged);
     repeat_.setTimerType(Qt::PreciseTimer);
-    connect(&repeat_, &QTimer::timeout, this, &TSpinEdit::RepeatStep);
+    connect(&repeat_, &QTimer::timeout, this, &SpinEdit::RepeatStep);
 }
 
-void TSpinEdit::TextChanged(const QString& text) {
+void SpinEdit::TextChanged(const QString& text) {
     if (!realChange_(text)) {
         return;
     }
@@ -52,31 +55,31 @@ void TSpinEdit::TextChanged(const QString& text) {
     emit OnChange(this);
 }
 
-std::string TSpinEdit::Text() const {
+std::string SpinEdit::Text() const {
     return LineText(*lineEdit());
 }
 
-std::int32_t TSpinEdit::Value() const {
+std::int32_t SpinEdit::Value() const {
     return SpinValueOf(Text(), range_);
 }
 
-void TSpinEdit::SetValue(std::int64_t value) {
+void SpinEdit::SetValue(std::int64_t value) {
     WriteLineText(*lineEdit(), conversion::IntToDecimal(ClampedSpinValue(value, range_)));
 }
 
-void TSpinEdit::stepBy(int steps) {
+void SpinEdit::stepBy(int steps) {
     SetValue(std::int64_t{Value()} + std::int64_t{steps} * increment_);
 }
 
 // Both buttons always work; at a limit their write simply changes nothing.
-QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
+QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const {
     return StepUpEnabled | StepDownEnabled;
 }
 
 // The base class draws a button sunk from its own press state, which this
 // field does not use: it draws the held button sunk while the pointer is on it,
 // as a push button does.
-void TSpinEdit::initStyleOption(QStyleOptionSpinBox* option) const {
+void SpinEdit::initStyleOption(QStyleOptionSpinBox* option) const {
     QAbstractSpinBox::initStyleOption(option);
     if (pressed_ == QStyle::SC_None) {
         return;
@@ -85,7 +88,7 @@ void TSpinEdit::initStyleOption(QStyleOptionSpinBox* option) const {
     option->state.setFlag(QStyle::State_Sunken, pointerOnPressed_);
 }
 
-bool TSpinEdit::Refuses(const QString& typed) const {
+bool SpinEdit::Refuses(const QString& typed) const {
     const QString separator = locale().decimalPoint();
     for (QChar c : typed) {
         const bool allowed = (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || separator == c ||
@@ -97,7 +100,7 @@ bool TSpinEdit::Refuses(const QString& typed) const {
     return false;
 }
 
-void TSpinEdit::keyPressEvent(QKeyEvent* event) {
+void SpinEdit::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Up:
         stepBy(1);
@@ -121,7 +124,7 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
 
 // The base class hands input method events straight to its edit area, so
 // their text is filtered here, before it.
-bool TSpinEdit::event(QEvent* event) {
+bool SpinEdit::event(QEvent* event) {
     if (event->type() == QEvent::InputMethod) {
         auto* input = static_cast<QInputMethodEvent*>(event);
         if (Refuses(input->commitString())) {
@@ -134,11 +137,11 @@ bool TSpinEdit::event(QEvent* event) {
 
 // Only the buttons and the arrow keys step; the wheel scrolls whatever holds
 // this field.
-void TSpinEdit::wheelEvent(QWheelEvent* event) {
+void SpinEdit::wheelEvent(QWheelEvent* event) {
     event->ignore();
 }
 
-void TSpinEdit::focusInEvent(QFocusEvent* event) {
+void SpinEdit::focusInEvent(QFocusEvent* event) {
     QAbstractSpinBox::focusInEvent(event);
     if (focusSelection_.SelectOnArrival(*event)) {
         selectAll();
@@ -152,7 +155,7 @@ void TSpinEdit::focusInEvent(QFocusEvent* event) {
     }
 }
 
-void TSpinEdit::focusOutEvent(QFocusEvent* event) {
+void SpinEdit::focusOutEvent(QFocusEvent* event) {
     focusSelection_.FocusLeft(*event);
     ReleaseButton();
     QAbstractSpinBox::focusOutEvent(event);
@@ -162,19 +165,19 @@ void TSpinEdit::focusOutEvent(QFocusEvent* event) {
     }
 }
 
-void TSpinEdit::CorrectValue() {
+void SpinEdit::CorrectValue() {
     const std::int32_t value = Value();
     if (ClampedSpinValue(value, range_) != value) {
         SetValue(value);
     }
 }
 
-void TSpinEdit::hideEvent(QHideEvent* event) {
+void SpinEdit::hideEvent(QHideEvent* event) {
     ReleaseButton();
     QAbstractSpinBox::hideEvent(event);
 }
 
-QStyle::SubControl TSpinEdit::ButtonAt(const QPoint& position) const {
+QStyle::SubControl SpinEdit::ButtonAt(const QPoint& position) const {
     QStyleOptionSpinBox option;
     initStyleOption(&option);
     option.subControls = QStyle::SC_All;
@@ -183,11 +186,11 @@ QStyle::SubControl TSpinEdit::ButtonAt(const QPoint& position) const {
     return hit == QStyle::SC_SpinBoxUp || hit == QStyle::SC_SpinBoxDown ? hit : QStyle::SC_None;
 }
 
-void TSpinEdit::Step(QStyle::SubControl button) {
+void SpinEdit::Step(QStyle::SubControl button) {
     stepBy(button == QStyle::SC_SpinBoxUp ? 1 : -1);
 }
 
-void TSpinEdit::mousePressEvent(QMouseEvent* event) {
+void SpinEdit::mousePressEvent(QMouseEvent* event) {
     const QStyle::SubControl button = ButtonAt(event->position().toPoint());
     if (event->button() != Qt::LeftButton || button == QStyle::SC_None ||
         pressed_ != QStyle::SC_None) {
@@ -202,25 +205,25 @@ void TSpinEdit::mousePressEvent(QMouseEvent* event) {
     PressButton(button);
 }
 
-void TSpinEdit::PressButton(QStyle::SubControl button) {
+void SpinEdit::PressButton(QStyle::SubControl button) {
     pressed_ = button;
     pointerOnPressed_ = true;
-    repeat_.start(kRepeatDelayMs);
+    repeat_.start(TSpinEdit::kRepeatDelayMs);
     update();
 }
 
-void TSpinEdit::RepeatStep() {
+void SpinEdit::RepeatStep() {
     // Only the first step changes the interval: setting it restarts the
     // timer, which on every step would add each late delivery to the rhythm.
-    if (repeat_.interval() != kRepeatIntervalMs) {
-        repeat_.setInterval(kRepeatIntervalMs);
+    if (repeat_.interval() != TSpinEdit::kRepeatIntervalMs) {
+        repeat_.setInterval(TSpinEdit::kRepeatIntervalMs);
     }
     if (pointerOnPressed_) {
         Step(pressed_);
     }
 }
 
-void TSpinEdit::mouseMoveEvent(QMouseEvent* event) {
+void SpinEdit::mouseMoveEvent(QMouseEvent* event) {
     if (pressed_ == QStyle::SC_None) {
         QAbstractSpinBox::mouseMoveEvent(event);
         return;
@@ -232,7 +235,7 @@ void TSpinEdit::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
-void TSpinEdit::mouseReleaseEvent(QMouseEvent* event) {
+void SpinEdit::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || pressed_ == QStyle::SC_None) {
         QAbstractSpinBox::mouseReleaseEvent(event);
         return;
@@ -245,10 +248,12 @@ void TSpinEdit::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-void TSpinEdit::ReleaseButton() {
+void SpinEdit::ReleaseButton() {
     repeat_.stop();
     if (pressed_ != QStyle::SC_None) {
         pressed_ = QStyle::SC_None;
         update();
     }
 }
+
+} // namespace native

@@ -1,4 +1,4 @@
-#include "TEdit.h"
+#include "NativeEdit.h"
 
 #include "internal/ActivateNow.h"
 #include "internal/ArrivingText.h"
@@ -12,7 +12,9 @@
 #include <limits>
 #include <utility>
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+namespace native {
+
+Edit::Edit(QWidget* parent) : QLineEdit(parent) {
     WatchDropTimes();
     // QLineEdit cuts every text at 32767 characters unless told otherwise.
     setMaxLength(std::numeric_limits<int>::max());
@@ -27,11 +29,11 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     });
 }
 
-std::string TEdit::Text() const {
+std::string Edit::Text() const {
     return LineText(*this);
 }
 
-void TEdit::SetText(const std::string& text) {
+void Edit::SetText(const std::string& text) {
     writing_ = true;
     const bool written = WriteLineText(*this, text);
     writing_ = false;
@@ -42,7 +44,7 @@ void TEdit::SetText(const std::string& text) {
 
 // The window is built with its texts set before it shows; only a change to a
 // field on the screen can be the user's.
-void TEdit::TakeFocusForEdit(std::uint32_t userTime) {
+void Edit::TakeFocusForEdit(std::uint32_t userTime) {
     if (!isVisible()) {
         return;
     }
@@ -60,7 +62,7 @@ void TEdit::TakeFocusForEdit(std::uint32_t userTime) {
     focusForEdit_ = false;
 }
 
-void TEdit::focusInEvent(QFocusEvent* event) {
+void Edit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     const bool select = focusSelection_.SelectOnArrival(*event) && !focusForEdit_;
     if (select) {
@@ -70,18 +72,18 @@ void TEdit::focusInEvent(QFocusEvent* event) {
                              QGuiApplication::mouseButtons().testFlag(Qt::MiddleButton);
 }
 
-void TEdit::focusOutEvent(QFocusEvent* event) {
+void Edit::focusOutEvent(QFocusEvent* event) {
     focusSelection_.FocusLeft(*event);
     QLineEdit::focusOutEvent(event);
 }
 
-QString TEdit::Typed(const QString& text) const {
+QString Edit::Typed(const QString& text) const {
     return charCase_ == ecUpperCase ? UpperCaseTyped(text) : text;
 }
 
 // A clipboard text of one line goes in by Qt's own paste; of more lines, only
 // its first line goes in, in place of the selection. True in that case.
-bool TEdit::PastedFirstLineOfLines(QClipboard::Mode mode) {
+bool Edit::PastedFirstLineOfLines(QClipboard::Mode mode) {
     const QString clip = QGuiApplication::clipboard()->text(mode);
     const QString firstLine = FirstLine(clip);
     if (firstLine.size() == clip.size()) {
@@ -91,7 +93,7 @@ bool TEdit::PastedFirstLineOfLines(QClipboard::Mode mode) {
     return true;
 }
 
-void TEdit::keyPressEvent(QKeyEvent* event) {
+void Edit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
         // Ctrl+Shift+Insert pastes the selection where X11 has one.
         const bool selection = event->key() == Qt::Key_Insert &&
@@ -107,7 +109,7 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
     event->setAccepted(typed.isAccepted());
 }
 
-void TEdit::inputMethodEvent(QInputMethodEvent* event) {
+void Edit::inputMethodEvent(QInputMethodEvent* event) {
     ReplaceCommitString(*event, Typed(event->commitString()));
     QLineEdit::inputMethodEvent(event);
 }
@@ -115,7 +117,7 @@ void TEdit::inputMethodEvent(QInputMethodEvent* event) {
 // A middle press that brings the focus keeps the whole text selected, as
 // every focus but a left click's does: QLineEdit would move the cursor to the
 // pointer at once. The release decides where the cursor goes.
-void TEdit::mousePressEvent(QMouseEvent* event) {
+void Edit::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton && selectedByMiddlePress_) {
         middlePressAt_ = event->position().toPoint();
         event->accept();
@@ -128,7 +130,7 @@ void TEdit::mousePressEvent(QMouseEvent* event) {
 // The middle button pastes the X11 selection, its first line, where the press
 // was; the selection is read once. After a press that brought the focus, an
 // empty or missing selection pastes nothing and the text stays selected.
-void TEdit::mouseReleaseEvent(QMouseEvent* event) {
+void Edit::mouseReleaseEvent(QMouseEvent* event) {
     const bool pressSelected = std::exchange(selectedByMiddlePress_, false);
     if (event->button() != Qt::MiddleButton) {
         QLineEdit::mouseReleaseEvent(event);
@@ -153,7 +155,7 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event) {
 // Qt's own menu, its Paste taking the first line like the keys do. Qt names
 // the menu's actions only by their (translated) texts: Qt 6.4 leaves their
 // object names empty.
-void TEdit::contextMenuEvent(QContextMenuEvent* event) {
+void Edit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     const QString pasteText = QLineEdit::tr("&Paste");
     for (QAction* action : menu->actions()) {
@@ -174,7 +176,7 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event) {
 // The focus comes before the text, as with a click and then typing: a typed
 // base the focus corrects as it leaves the base field is written first, and
 // the dropped text then goes in and converts.
-void TEdit::dropEvent(QDropEvent* event) {
+void Edit::dropEvent(QDropEvent* event) {
     const QString text = event->mimeData()->text();
     const QString firstLine = FirstLine(text);
     if (!firstLine.isEmpty() && !isReadOnly()) {
@@ -194,3 +196,5 @@ void TEdit::dropEvent(QDropEvent* event) {
     event->setDropAction(cut.dropAction());
     event->setAccepted(cut.isAccepted());
 }
+
+} // namespace native

@@ -1,0 +1,70 @@
+#pragma once
+// The Qt top-level widget behind TForm (TForm.h), which tells what the form
+// does: its size as set before the first show is the outer size, frame
+// included; it places itself at its first show by its Position, keeps above
+// other windows by its FormStyle, scrolls its controls when the client area is
+// smaller than they are, and takes no focus itself. FontHeight is the
+// character height in pixels as in native::Label.
+//
+// While a form definition builds it, it notes each control's tab order and
+// each label's focus control; FinishCreate() applies them once every control
+// exists.
+
+#include "TFormDefinition.h"
+
+#include <QMargins>
+#include <QScrollBar>
+#include <QString>
+#include <QWidget>
+#include <utility>
+#include <vector>
+
+namespace native {
+
+class Label;
+
+class Form : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
+
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition position) { position_ = position; }
+    TFormStyle FormStyle() const;
+    void SetFormStyle(TFormStyle style);
+    int FontHeight() const;
+    void SetFontHeight(int height);
+
+    void AddToTabOrder(QWidget& control, int tabOrder);
+    void SetFocusControlLater(Label& label, const char* controlName);
+    void FinishCreate();
+
+    void setVisible(bool visible) override;
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void PlaceOnDesktop();
+    void FitOuterSize();
+    QList<QWidget*> Controls() const;
+    QSize ControlsExtent() const;
+    void UpdateScrollBars();
+    void ScrollTo(QPoint offset);
+    void ScrollIntoView(QWidget* focused);
+
+    TPosition position_ = poDesigned;
+    bool everShown_ = false;
+    QSize outerSize_;
+    QMargins fittedFrame_; // the frame margins the client area was last fitted to
+    QScrollBar* horizontal_;
+    QScrollBar* vertical_;
+    QPoint scrolled_;
+    std::vector<std::pair<int, QWidget*>> tabOrder_;        // until FinishCreate
+    std::vector<std::pair<Label*, QString>> focusControls_; // until FinishCreate
+};
+
+} // namespace native

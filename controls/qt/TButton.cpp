@@ -1,0 +1,9 @@
+#include "TButton.h"
+
+#include "NativeButton.h"
+
+// The form disconnects the native signal before this object goes
+// (controls/qt/TForm.cpp).
+TButton::TButton(native::Button& button) : native_(button) {
+    QObject::connect(&button, &native::Button::OnClick, &button, [this] { Raise(OnClick, *this); });
+}
