@@ -3,8 +3,8 @@
 # figure of ours beside its reference, measured in the same run, and the ratio.
 # Takes about five minutes. ROUNDS sets the number of rounds of the conversion
 # benchmark (default 21), RUNS the number of interleaved start-ups (default
-# 31): enough that on a quiet machine a row's 95% interval is narrow enough
-# to tell its goal apart. NO_WM=0 runs the start-ups under openbox instead of
+# 31); more rounds narrow a row's 95% interval, each start-up round costs
+# about two seconds. NO_WM=0 runs the start-ups under openbox instead of
 # a bare X server. The start-ups run with a session bus and the accessibility
 # bus, once plain and once as on GNOME. The table gives each row's verdict
 # against its goal: MISSED, UNSURE or met; the script still exits 0, as a
