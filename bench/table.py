@@ -3,26 +3,88 @@
 
     table.py RESULTS_DIR
 
-RESULTS_DIR holds conversion.json (Google Benchmark, with repetitions),
+RESULTS_DIR holds conversion/*.json (one Google Benchmark run a round),
 keystroke.txt, startup.txt, startup-gnome.txt, footprint.txt and
 callgrind.txt. Every row shows our figure, the reference's, their ratio and
-the goal for that ratio; a row whose ratio is above its goal says MISSED.
+the goal for that ratio.
+
+A figure measured in rounds, ours and the reference's by turns, gives one
+ratio a round: the two sides of a round share the machine's load of the
+moment. Such a row's ratio is the median of the rounds' ratios, shown with a
+bootstrap 95% interval of that median. Its verdict is MISSED only when the
+whole interval lies above the goal, UNSURE when the interval holds the goal,
+met when it lies at or below the goal. A figure taken once (sizes, counted
+instructions) has no interval; it misses its goal when its ratio is above it.
+The bootstrap's seed is fixed, so the same raw figures give the same table.
 """
 
 import json
 import pathlib
+import random
 import statistics
 import sys
+from dataclasses import dataclass
+from functools import cached_property
+
+BOOTSTRAP_RESAMPLES = 4000
+BOOTSTRAP_SEED = 20261219
 
 
-def conversion_rows(path):
-    medians = {}
-    for run in json.loads(path.read_text())["benchmarks"]:
-        if run.get("aggregate_name") == "median":
+@dataclass
+class Row:
+    title: str
+    ours: float
+    reference: float
+    goal: float | None
+    ratios: list[float] | None = None  # one a round; None for a figure taken once
+
+    def ratio(self):
+        return statistics.median(self.ratios) if self.ratios else self.ours / self.reference
+
+    @cached_property
+    def interval(self):
+        return bootstrap_interval(self.ratios) if self.ratios else None
+
+    def verdict(self):
+        return verdict(self.interval or (self.ratio(), self.ratio()), self.goal)
+
+
+def bootstrap_interval(ratios, confidence=0.95):
+    """The bootstrap percentile interval of the median of `ratios`."""
+    draw = random.Random(BOOTSTRAP_SEED)
+    medians = sorted(statistics.median(draw.choices(ratios, k=len(ratios)))
+                     for _ in range(BOOTSTRAP_RESAMPLES))
+    tail = (1 - confidence) / 2
+    return (medians[round(tail * (BOOTSTRAP_RESAMPLES - 1))],
+            medians[round((1 - tail) * (BOOTSTRAP_RESAMPLES - 1))])
+
+
+def verdict(interval, goal):
+    if goal is None:
+        return ""
+    low, high = interval
+    if low > goal:
+        return "MISSED"
+    return "UNSURE" if high > goal else "met"
+
+
+def rounds_row(title, ours, reference, goal):
+    """A row from the figures of the same rounds, ours[i] beside reference[i]."""
+    return Row(title, statistics.median(ours), statistics.median(reference), goal,
+               [mine / theirs for mine, theirs in zip(ours, reference, strict=True)])
+
+
+def conversion_rows(folder):
+    # One file a round; within it Google Benchmark ran every routine once, in
+    # a shuffled order, so each pair shares that round's few seconds.
+    times = {}
+    for path in sorted(folder.glob("*.json")):
+        for run in json.loads(path.read_text())["benchmarks"]:
             job, side = run["run_name"].rsplit("/", 1)
-            medians.setdefault(job, {})[side] = 1e9 / run["items_per_second"]
-    for job, sides in sorted(medians.items()):
-        yield (f"{job} (ns/call, vs std)", sides["ours"], sides["std"], 1.2)
+            times.setdefault(job, {}).setdefault(side, []).append(1e9 / run["items_per_second"])
+    for job, sides in sorted(times.items()):
+        yield rounds_row(f"{job} (ns/call, vs std, {len(sides['ours'])} rounds)",
+                         sides["ours"], sides["std"], 1.2)
 
 
 def fields(line):
@@ -32,11 +94,15 @@ def fields(line):
 
 
 def keystroke_rows(path):
-    figures = {}
+    rounds = {}
     for line in path.read_text().splitlines():
         words, values = fields(line)
         if words and words[0] == "keystroke":
-            figures[(words[1], words[2])] = values
+            rounds.setdefault((words[1], words[2]), []).append(values)
+
+    def figures(key, statistic):
+        return [values[statistic] for values in rounds[key]]
+
     # Up/Down only moves the cursor in a bare text field, so the goal for the
     # base field's step is held against a bare spin box, which steps too.
     pairs = [("decimal", "bare-field", "decimal field", 1.5),
@@ -44,11 +110,13 @@ def keystroke_rows(path):
              ("base", "bare-field", "base Up/Down", None),
              ("base", "bare-spin", "base Up/Down", 1.5)]
     for scenario, reference, title, goal in pairs:
-        ours, bare = figures[(scenario, "window")], figures[(scenario, reference)]
-        keys = int(ours["keys"])
-        yield (f"key: {title}, median us ({keys} keys, vs {reference})",
-               ours["median_us"], bare["median_us"], goal)
-        yield (f"key: {title}, p99 us (vs {reference})", ours["p99_us"], bare["p99_us"], None)
+        ours, bare = (scenario, "window"), (scenario, reference)
+        keys = int(rounds[ours][0]["keys"])
+        count = len(rounds[ours])
+        yield rounds_row(f"key: {title}, median us ({count} rounds of {keys} keys, vs {reference})",
+                         figures(ours, "median_us"), figures(bare, "median_us"), goal)
+        yield rounds_row(f"key: {title}, a round's p99 us (vs {reference})",
+                         figures(ours, "p99_us"), figures(bare, "p99_us"), None)
 
 
 def startup_rows(path, desktop=""):
@@ -56,22 +124,17 @@ def startup_rows(path, desktop=""):
     for line in path.read_text().splitlines():
         words, values = fields(line)
         runs[words[0]].append(values)
+
+    def figures(who, key):
+        return [run[key] for run in runs[who]]
+
+    def row(title, key, goal):
+        return rounds_row(title, figures("program", key), figures("reference", key), goal)
+
     count = len(runs["program"])
-
-    def median(who, key):
-        return statistics.median(run[key] for run in runs[who])
-
-    yield (f"start-up to first paint{desktop}, ms (median of {count})",
-           median("program", "paint_ms"), median("reference", "paint_ms"), 1.05)
-    # The same round's two starts share the machine's load of the moment, so
-    # the median of their ratios drifts less than the ratio of the medians.
-    paired = statistics.median(ours["paint_ms"] / theirs["paint_ms"]
-                               for ours, theirs in zip(runs["program"], runs["reference"]))
-    yield (f"start-up to first paint{desktop}, median of the rounds' ratios", paired, 1.0, 1.05)
-    yield (f"peak RSS 1 s after first paint{desktop}, KiB", median("program", "hwm_kb"),
-           median("reference", "hwm_kb"), 1.05)
-    yield (f"shared objects loaded{desktop}", median("program", "libs"),
-           median("reference", "libs"), None)
+    yield row(f"start-up to first paint{desktop}, ms ({count} rounds)", "paint_ms", 1.05)
+    yield row(f"peak RSS 1 s after first paint{desktop}, KiB", "hwm_kb", 1.05)
+    yield row(f"shared objects loaded{desktop}", "libs", None)
 
 
 def pair_rows(path, titles):
@@ -80,17 +143,24 @@ def pair_rows(path, titles):
         name, program, reference = line.split()
         values[name] = (float(program), float(reference))
     for name, title in titles.items():
-        yield (title, *values[name], None)
+        yield Row(title, *values[name], None)
 
 
 def format_number(value):
     return f"{value:,.0f}" if value >= 1000 else f"{value:.3g}"
 
 
+def cells(row):
+    interval = row.interval
+    spread = f"{interval[0]:.2f} - {interval[1]:.2f}" if interval else "single figure"
+    return (row.title, format_number(row.ours), format_number(row.reference),
+            f"{row.ratio():.2f}", spread, f"<= {row.goal}" if row.goal else "", row.verdict())
+
+
 def main():
     results = pathlib.Path(sys.argv[1])
     rows = [
-        *conversion_rows(results / "conversion.json"),
+        *conversion_rows(results / "conversion"),
         *keystroke_rows(results / "keystroke.txt"),
         *startup_rows(results / "startup.txt"),
         *startup_rows(results / "startup-gnome.txt", " (GNOME)"),
@@ -99,12 +169,8 @@ def main():
         *pair_rows(results / "callgrind.txt",
                    {"instructions": "start-up instructions to first paint (callgrind Ir)"}),
     ]
-    header = ("measure", "ours", "reference", "ratio", "goal", "")
-    lines = [header] + [
-        (title, format_number(ours), format_number(reference), f"{ours / reference:.2f}",
-         f"<= {goal}" if goal else "", "MISSED" if goal and ours / reference > goal else "")
-        for title, ours, reference, goal in rows
-    ]
+    header = ("measure", "ours", "reference", "ratio", "95% interval", "goal", "verdict")
+    lines = [header] + [cells(row) for row in rows]
     widths = [max(len(line[column]) for line in lines) for column in range(len(header))]
     for index, line in enumerate(lines):
         print(" | ".join(cell.ljust(width) if column == 0 else cell.rjust(width)

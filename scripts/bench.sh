@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release (build/bench) and prints one table: each
 # figure of ours beside its reference, measured in the same run, and the ratio.
-# Takes a few minutes. RUNS sets the number of interleaved start-ups (default
-# 21); NO_WM=0 runs the start-ups under openbox instead of a bare X server.
-# The start-ups run with a session bus and the accessibility bus, once plain
-# and once as on GNOME. The table marks each row that misses its goal; the
-# script still exits 0, as a loaded machine moves the figures. The raw results
-# stay in build/bench/results.
+# Takes about five minutes. ROUNDS sets the number of rounds of the conversion
+# benchmark (default 21), RUNS the number of interleaved start-ups (default
+# 31); more rounds narrow a row's 95% interval, each start-up round costs
+# about two seconds. NO_WM=0 runs the start-ups under openbox instead of
+# a bare X server. The start-ups run with a session bus and the accessibility
+# bus, once plain and once as on GNOME. The table gives each row's verdict
+# against its goal: MISSED, UNSURE or met; the script still exits 0, as a
+# loaded machine moves the figures. The raw results stay in
+# build/bench/results.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -23,16 +26,21 @@ fi
 
 results=$build/results
 rm -rf "$results"
-mkdir -p "$results/runtime"
+mkdir -p "$results/runtime" "$results/conversion"
 chmod 700 "$results/runtime"
 export XDG_RUNTIME_DIR=$results/runtime # Qt wants a private one; keeps its warning out
 export NO_WM=${NO_WM:-1}
+rounds=${ROUNDS:-21}
+runs=${RUNS:-31}
 
-echo "conversion speed..." >&2
-"$build/bench/conversion/conversion_bench" --benchmark_repetitions=15 \
-    --benchmark_enable_random_interleaving=true --benchmark_min_time=0.1 \
-    --benchmark_report_aggregates_only=true --benchmark_format=json \
-    >"$results/conversion.json" 2>"$results/conversion.log"
+# One process a round, each routine once in a shuffled order: a routine of
+# ours and its standard counterpart run seconds apart, under the same load.
+echo "conversion speed, $rounds rounds..." >&2
+for ((round = 1; round <= rounds; round++)); do
+    "$build/bench/conversion/conversion_bench" --benchmark_enable_random_interleaving=true \
+        --benchmark_min_time=0.1 --benchmark_format=json \
+        >"$results/conversion/$(printf %03d "$round").json" 2>>"$results/conversion.log"
+done
 
 echo "keystroke latency..." >&2
 QT_QPA_PLATFORM=offscreen "$build/bench/keystroke/keystroke_bench" \
@@ -49,13 +57,13 @@ on_desktop() {
         exec "$@" >&3 3>&-' on_desktop "$@" 3>&1 >/dev/null
 }
 
-echo "start-up, ${RUNS:-21} interleaved runs..." >&2
-on_desktop "$root/bench/startup/interleave.sh" "${RUNS:-21}" \
+echo "start-up, $runs interleaved runs..." >&2
+on_desktop "$root/bench/startup/interleave.sh" "$runs" \
     "$observer" "$program" "$reference" >"$results/startup.txt" 2>"$results/startup.log"
 # On GNOME, Qt loads the GTK 3 platform theme (qt6-gtk-platformtheme, which
 # Debian's libqt6gui6 recommends) for the desktop's palette and settings.
-echo "start-up as on GNOME, ${RUNS:-21} interleaved runs..." >&2
-XDG_CURRENT_DESKTOP=GNOME on_desktop "$root/bench/startup/interleave.sh" "${RUNS:-21}" \
+echo "start-up as on GNOME, $runs interleaved runs..." >&2
+XDG_CURRENT_DESKTOP=GNOME on_desktop "$root/bench/startup/interleave.sh" "$runs" \
     "$observer" "$program" "$reference" >"$results/startup-gnome.txt" 2>>"$results/startup.log"
 
 echo "binary size..." >&2

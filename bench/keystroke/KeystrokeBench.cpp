@@ -13,9 +13,10 @@
 //   base     Down from base 16 to 2, then Up back to 16
 // Cycles of the real window and of the bare widgets alternate, so both see the
 // same load. `keystroke_bench [ROUNDS]` runs fewer rounds than the 50 that give
-// 10,000 keys a scenario, e.g. under a profiler. Prints one line per scenario
-// and target:
-//   keystroke SCENARIO TARGET keys=N median_us=M p99_us=P
+// 10,000 keys a scenario, e.g. under a profiler. Prints one line per round,
+// scenario and target, so that a round's figures of the window and of the bare
+// widgets, measured moments apart, can be set side by side:
+//   keystroke SCENARIO TARGET round=R keys=N median_us=M p99_us=P
 
 #include "Conversion.h"
 #include "Expectations.h"
@@ -55,17 +56,23 @@ struct Key {
     std::function<bool()> arrived;
 };
 
+// Key times by scenario and target, then by round.
 class Samples {
 public:
-    void Add(const std::string& name, double microseconds) {
-        samples_[name].push_back(microseconds);
+    void Add(const std::string& name, int round, double microseconds) {
+        std::vector<std::vector<double>>& rounds = samples_[name];
+        rounds.resize(std::max(rounds.size(), static_cast<std::size_t>(round) + 1));
+        rounds[static_cast<std::size_t>(round)].push_back(microseconds);
     }
 
     void Print() {
-        for (auto& [name, values] : samples_) {
-            std::sort(values.begin(), values.end());
-            std::printf("keystroke %s keys=%zu median_us=%.2f p99_us=%.2f\n", name.c_str(),
-                        values.size(), At(values, 0.5), At(values, 0.99));
+        for (auto& [name, rounds] : samples_) {
+            for (std::size_t round = 0; round < rounds.size(); ++round) {
+                std::vector<double>& values = rounds[round];
+                std::sort(values.begin(), values.end());
+                std::printf("keystroke %s round=%zu keys=%zu median_us=%.2f p99_us=%.2f\n",
+                            name.c_str(), round, values.size(), At(values, 0.5), At(values, 0.99));
+            }
         }
     }
 
@@ -74,7 +81,7 @@ private:
         return sorted[static_cast<std::size_t>(quantile * static_cast<double>(sorted.size() - 1))];
     }
 
-    std::map<std::string, std::vector<double>> samples_;
+    std::map<std::string, std::vector<std::vector<double>>> samples_;
 };
 
 [[noreturn]] void Fail(const std::string& why) {
@@ -222,7 +229,7 @@ int main(int argc, char** argv) {
             Activate(run.window, run.focus);
             for (int cycle = 0; cycle < run.cyclesPerRound; ++cycle) {
                 for (const Key& key : run.cycle) {
-                    samples.Add(run.name, Press(run.window->windowHandle(), key));
+                    samples.Add(run.name, round, Press(run.window->windowHandle(), key));
                 }
             }
         }

@@ -8,11 +8,16 @@
 //   startup_observer [--settle MS] [--timeout MS] PROGRAM [ARGS...]
 //
 // One damage object on the root window, made before the program starts, sees
-// all drawing on the screen, so no frame can slip past it. Once a window whose
-// _NET_WM_PID names the started process is mapped, the first damage inside
-// that window's area is the program's own first frame: drawing into an
-// unmapped window damages nothing, Qt gives its windows no background for the
-// server to paint at the map, and a window manager's frame lies outside it.
+// all drawing on the screen, so no frame can slip past it. Damage alone does
+// not tell that the program drew: a window manager's reparenting and the
+// program's own resize to its frame move and uncover the window's pixels too.
+// So after each damage, once a window whose _NET_WM_PID names the started
+// process is mapped, the screen's pixels in that window's area are read back.
+// Qt gives its windows no background for the server to paint, so until the
+// program draws, the area shows what lies beneath: the bare root or the window
+// manager's frame, one plain colour on this otherwise empty screen. The first
+// damage after which the area holds more than one colour is the program's
+// first frame.
 
 #include <algorithm>
 #include <chrono>
@@ -30,7 +35,6 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-#include <vector>
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -78,13 +82,18 @@ public:
         }
         // The started program must not inherit our connection.
         fcntl(xcb_get_file_descriptor(connection_), F_SETFD, FD_CLOEXEC);
-        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        screen_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        root_ = screen_->root;
+        RequireWordPixels();
         damageEvent_ = InitDamage();
         pidAtom_ = Atom("_NET_WM_PID");
         Watch(root_, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
         xcb_damage_create(connection_, xcb_generate_id(connection_), root_,
                           XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
-        xcb_flush(connection_);
+        // A round trip: the watch and the damage object are in place before
+        // the program starts.
+        std::free(
+            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
     }
     ~Display() { xcb_disconnect(connection_); }
     Display(const Display&) = delete;
@@ -92,40 +101,98 @@ public:
 
     // Waits for the first frame that process `pid` paints into a mapped window.
     std::optional<Clock::time_point> AwaitFirstPaint(pid_t pid, Clock::time_point deadline) {
-        std::vector<xcb_rectangle_t> mapped;
+        Watched watched{pid, {}, std::nullopt};
         while (Clock::now() < deadline) {
-            std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(NextEvent(deadline),
-                                                                             &std::free);
-            if (!event) {
-                continue;
+            // Everything that has arrived is taken in before the pixels are
+            // read, so that they are read after the latest damage.
+            for (Event event = NextEvent(deadline); event; event = PolledEvent()) {
+                Take(*event, watched);
             }
-            const auto type = static_cast<std::uint8_t>(event->response_type & 0x7F);
-            if (type == XCB_CREATE_NOTIFY) {
-                // A window manager may reparent the window, so its map is
-                // watched on the window itself, not only on the root.
-                Watch(reinterpret_cast<xcb_create_notify_event_t*>(event.get())->window,
-                      XCB_EVENT_MASK_STRUCTURE_NOTIFY);
-                xcb_flush(connection_);
-            } else if (type == XCB_MAP_NOTIFY) {
-                const xcb_window_t window =
-                    reinterpret_cast<xcb_map_notify_event_t*>(event.get())->window;
-                if (OwnedBy(window, pid)) {
-                    mapped.push_back(AreaOnScreen(window));
-                }
-            } else if (type == damageEvent_) {
-                const xcb_rectangle_t damaged =
-                    reinterpret_cast<xcb_damage_notify_event_t*>(event.get())->area;
-                if (std::any_of(mapped.begin(), mapped.end(), [&](const xcb_rectangle_t& area) {
-                        return Overlap(area, damaged);
-                    })) {
-                    return Clock::now();
-                }
+            if (watched.damagedAt && AnyDrawn(watched.windows)) {
+                return watched.damagedAt;
             }
+            watched.damagedAt.reset();
         }
         return std::nullopt;
     }
 
 private:
+    using Event = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>;
+
+    // The started process's mapped windows, and when the screen was last
+    // damaged since their pixels were last read.
+    struct Watched {
+        pid_t pid;
+        std::set<xcb_window_t> windows;
+        std::optional<Clock::time_point> damagedAt;
+    };
+
+    void Take(const xcb_generic_event_t& event, Watched& watched) {
+        const auto type = static_cast<std::uint8_t>(event.response_type & 0x7F);
+        if (type == XCB_CREATE_NOTIFY) {
+            WatchNewWindow(reinterpret_cast<const xcb_create_notify_event_t&>(event).window,
+                           watched);
+        } else if (type == XCB_MAP_NOTIFY) {
+            const xcb_window_t window =
+                reinterpret_cast<const xcb_map_notify_event_t&>(event).window;
+            if (OwnedBy(window, watched.pid)) {
+                Shown(window, watched);
+            }
+        } else if (type == damageEvent_ && !watched.windows.empty()) {
+            watched.damagedAt = Clock::now();
+        }
+    }
+
+    // A window manager may reparent the window, so its map is watched on the
+    // window itself, not only on the root. A window that was mapped before
+    // that watch took effect is found by asking for its state afterwards.
+    void WatchNewWindow(xcb_window_t window, Watched& watched) {
+        Watch(window, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+        xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+            connection_, xcb_get_window_attributes(connection_, window), nullptr);
+        const bool mapped =
+            attributes != nullptr && attributes->map_state != XCB_MAP_STATE_UNMAPPED;
+        std::free(attributes);
+        if (mapped && OwnedBy(window, watched.pid)) {
+            Shown(window, watched);
+        }
+    }
+
+    // Its pixels are read at the next look, since its first frame may already
+    // have been drawn when its map is learnt of.
+    static void Shown(xcb_window_t window, Watched& watched) {
+        watched.windows.insert(window);
+        watched.damagedAt = Clock::now();
+    }
+
+    bool AnyDrawn(const std::set<xcb_window_t>& windows) {
+        return std::any_of(windows.begin(), windows.end(),
+                           [this](xcb_window_t window) { return Drawn(AreaOnScreen(window)); });
+    }
+
+    // Whether the screen's pixels in `area` hold more than one colour.
+    bool Drawn(const xcb_rectangle_t& area) {
+        if (area.width == 0 || area.height == 0) {
+            return false;
+        }
+        xcb_get_image_reply_t* image =
+            xcb_get_image_reply(connection_,
+                                xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, area.x,
+                                              area.y, area.width, area.height, ~0U),
+                                nullptr);
+        if (image == nullptr) {
+            return false;
+        }
+        const std::uint32_t* pixels =
+            reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(image));
+        const std::size_t count = static_cast<std::size_t>(xcb_get_image_data_length(image)) / 4;
+        const bool drawn =
+            std::any_of(pixels, pixels + count,
+                        [first = pixels[0]](std::uint32_t pixel) { return pixel != first; });
+        std::free(image);
+        return drawn;
+    }
+
     std::uint8_t InitDamage() {
         const xcb_query_extension_reply_t* damage =
             xcb_get_extension_data(connection_, &xcb_damage_id);
@@ -154,7 +221,8 @@ private:
         xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &mask);
     }
 
-    // The window's area in root coordinates, where the root's damage is told.
+    // The part of the window's area that lies on the screen, in root
+    // coordinates: all of the screen that its pixels can be read from.
     xcb_rectangle_t AreaOnScreen(xcb_window_t window) {
         xcb_get_geometry_reply_t* geometry =
             xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr);
@@ -162,16 +230,23 @@ private:
             connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr);
         xcb_rectangle_t area{};
         if (geometry != nullptr && origin != nullptr) {
-            area = {origin->dst_x, origin->dst_y, geometry->width, geometry->height};
+            area = Clip(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
         }
         std::free(geometry);
         std::free(origin);
         return area;
     }
 
-    static bool Overlap(const xcb_rectangle_t& a, const xcb_rectangle_t& b) {
-        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-               b.y < a.y + a.height;
+    xcb_rectangle_t Clip(int x, int y, int width, int height) const {
+        const int left = std::max(x, 0);
+        const int top = std::max(y, 0);
+        const int right = std::min(x + width, static_cast<int>(screen_->width_in_pixels));
+        const int bottom = std::min(y + height, static_cast<int>(screen_->height_in_pixels));
+        if (right <= left || bottom <= top) {
+            return {};
+        }
+        return {static_cast<std::int16_t>(left), static_cast<std::int16_t>(top),
+                static_cast<std::uint16_t>(right - left), static_cast<std::uint16_t>(bottom - top)};
     }
 
     bool OwnedBy(xcb_window_t window, pid_t pid) {
@@ -188,21 +263,42 @@ private:
         return owned;
     }
 
-    xcb_generic_event_t* NextEvent(Clock::time_point deadline) {
-        if (xcb_generic_event_t* queued = xcb_poll_for_event(connection_)) {
+    // The next event, waiting for it until `deadline`; null when none came.
+    Event NextEvent(Clock::time_point deadline) {
+        if (Event queued = PolledEvent()) {
             return queued;
         }
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         pollfd descriptor{xcb_get_file_descriptor(connection_), POLLIN, 0};
         poll(&descriptor, 1, static_cast<int>(std::max<long>(left.count(), 0)));
+        return PolledEvent();
+    }
+
+    // An event that has already arrived, or null.
+    Event PolledEvent() {
+        Event event(xcb_poll_for_event(connection_), &std::free);
         if (xcb_connection_has_error(connection_) != 0) {
             Fail("lost the X server");
         }
-        return xcb_poll_for_event(connection_);
+        return event;
+    }
+
+    // The pixels are compared as 32-bit words, as the screen of the
+    // benchmarks' Xvfb (depth 24) stores them.
+    void RequireWordPixels() const {
+        const xcb_setup_t* setup = xcb_get_setup(connection_);
+        for (auto format = xcb_setup_pixmap_formats_iterator(setup); format.rem != 0;
+             xcb_format_next(&format)) {
+            if (format.data->depth == screen_->root_depth && format.data->bits_per_pixel == 32) {
+                return;
+            }
+        }
+        Fail("the screen does not store its pixels as 32-bit words");
     }
 
     xcb_connection_t* connection_;
+    const xcb_screen_t* screen_ = nullptr;
     xcb_window_t root_ = XCB_NONE;
     xcb_atom_t pidAtom_ = XCB_ATOM_NONE;
     std::uint8_t damageEvent_ = 0;

@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""The benchmark table's verdicts and pairings, on constructed figures."""
+
+import json
+import pathlib
+import tempfile
+import unittest
+
+import table  # beside this file, which Python puts first on its path
+
+
+class Verdicts(unittest.TestCase):
+    def test_interval_against_goal(self):
+        cases = [
+            ((1.25, 1.40), 1.2, "MISSED"),
+            ((1.10, 1.30), 1.2, "UNSURE"),
+            ((1.20, 1.30), 1.2, "UNSURE"),  # the goal itself meets it: not wholly above
+            ((0.90, 1.20), 1.2, "met"),
+            ((0.90, 1.10), 1.2, "met"),
+            ((5.00, 6.00), None, ""),
+        ]
+        for interval, goal, expected in cases:
+            with self.subTest(interval=interval, goal=goal):
+                self.assertEqual(table.verdict(interval, goal), expected)
+
+    def test_rounds_decide_through_the_interval_of_their_ratios(self):
+        cases = [
+            ("steadily above", [1.30, 1.32, 1.28, 1.31, 1.29, 1.30, 1.33], "MISSED"),
+            # A busy machine's three rounds of one row, each alone on either side.
+            ("a busy machine's rounds", [1.35, 1.18, 1.11], "UNSURE"),
+            ("split about the goal", [1.0, 1.4] * 10, "UNSURE"),
+            ("level", [0.98, 1.01, 1.00, 0.99, 1.02, 1.00, 0.97, 1.03], "met"),
+        ]
+        for name, ratios, expected in cases:
+            with self.subTest(name):
+                row = table.Row(name, 1.0, 1.0, 1.2, ratios)
+                low, high = row.interval
+                self.assertLessEqual(min(ratios), low)
+                self.assertLessEqual(low, row.ratio())
+                self.assertLessEqual(row.ratio(), high)
+                self.assertLessEqual(high, max(ratios))
+                self.assertEqual(row.verdict(), expected)
+
+    def test_a_single_figure_has_no_interval_and_meets_or_misses_by_its_ratio(self):
+        for ours, expected in [(110, "MISSED"), (105, "met"), (90, "met")]:
+            with self.subTest(ours=ours):
+                row = table.Row("size", ours, 100, 1.05)
+                self.assertIsNone(row.interval)
+                self.assertEqual(row.verdict(), expected)
+
+    def test_the_same_ratios_give_the_same_interval(self):
+        ratios = [0.9 + 0.013 * ((7 * index) % 31) for index in range(31)]
+        first = table.bootstrap_interval(ratios)
+        self.assertEqual(table.bootstrap_interval(list(ratios)), first)
+        self.assertLess(first[0], first[1])
+
+
+class Pairing(unittest.TestCase):
+    """Each round's ratio sets ours beside the reference of the same round."""
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.addCleanup(self.folder.cleanup)
+        self.results = pathlib.Path(self.folder.name)
+
+    def test_start_ups_pair_by_round_whichever_went_first(self):
+        # The load doubles every round; ours is always 10% slower than the
+        # reference of its own round.
+        lines = ["program paint_ms=110 hwm_kb=2 libs=1",
+                 "reference paint_ms=100 hwm_kb=2 libs=1",
+                 "reference paint_ms=200 hwm_kb=2 libs=1",
+                 "program paint_ms=220 hwm_kb=2 libs=1",
+                 "program paint_ms=440 hwm_kb=2 libs=1",
+                 "reference paint_ms=400 hwm_kb=2 libs=1"]
+        path = self.results / "startup.txt"
+        path.write_text("\n".join(lines) + "\n")
+        paint = next(table.startup_rows(path))
+        self.assertEqual((paint.ours, paint.reference), (220, 200))
+        self.assertAlmostEqual(paint.interval[0], 1.1)
+        self.assertAlmostEqual(paint.interval[1], 1.1)
+        self.assertEqual(paint.verdict(), "MISSED")
+
+    def test_conversion_pairs_by_round_file(self):
+        # The second round ran on a machine four times slower, both sides alike.
+        for name, nanoseconds in [("001", 10), ("002", 40)]:
+            runs = [{"run_name": f"IntToDecimal/{side}", "items_per_second": 1e9 / nanoseconds}
+                    for side in ("std", "ours")]
+            (self.results / f"{name}.json").write_text(json.dumps({"benchmarks": runs}))
+        [row] = table.conversion_rows(self.results)
+        self.assertEqual(row.ratios, [1.0, 1.0])
+        self.assertEqual(row.verdict(), "met")
+
+
+if __name__ == "__main__":
+    unittest.main()
