@@ -7,8 +7,8 @@
 # same as WM=none. xfwm4 and mutter talk to D-Bus, so they get a private
 # session bus of their own. SCREEN sets the screen size
 # (default 1280x1024x24). Exits with the command's status, with 77 (skipped)
-# when the window manager is not installed, and with 1 when it does not take
-# the screen.
+# when the window manager is not installed or, for mutter, has no X11 mode,
+# and with 1 when it does not take the screen.
 set -euo pipefail
 
 wm_name=${WM:-openbox}
@@ -25,9 +25,17 @@ none) wm_command=() ;;
     exit 2
     ;;
 esac
-if ((${#wm_command[@]})) && ! command -v "${wm_command[0]}" >/dev/null; then
-    echo "SKIP: the window manager $wm_name is not installed" >&2
+skip() {
+    echo "SKIP: $1" >&2
     exit 77
+}
+if ((${#wm_command[@]})) && ! command -v "${wm_command[0]}" >/dev/null; then
+    skip "the window manager $wm_name is not installed"
+fi
+# Newer mutter releases (50 on) are Wayland compositors alone and end at once
+# with "Unknown option --x11".
+if [[ $wm_name == mutter && $(mutter --help 2>&1 || true) != *" --x11 "* ]]; then
+    skip "this mutter ($(mutter --version 2>&1 | head -n 1)) has no X11 mode (no --x11 option)"
 fi
 
 screen=${SCREEN:-1280x1024x24}
