@@ -60,6 +60,7 @@ fi
 wm=
 bus=
 wm_log=
+wm_config=
 # Each step may fail (a process that has already ended) without ending the
 # clean-up before the server is stopped or changing the command's status.
 # shellcheck disable=SC2317 # called by the EXIT trap
@@ -69,9 +70,21 @@ cleanup() {
     kill "$xvfb" 2>/dev/null || true
     wait 2>/dev/null || true
     if [[ -n "$wm_log" ]]; then rm -f "$wm_log"; fi
+    if [[ -n "$wm_config" ]]; then rm -rf "$wm_config"; fi
 }
 trap cleanup EXIT
 export DISPLAY=":$display"
+# Key repeat off: a key's release that comes late (xdotool or the server held
+# up on a busy machine) must not repeat the key in the field being typed into.
+# mutter sets the server's repeat from its own settings, so it is told too.
+xset r off
+if [[ $wm_name == mutter ]]; then
+    # shellcheck source=scripts/mutter-settings.sh
+    source "$(dirname "$0")/mutter-settings.sh"
+    wm_config=$(mktemp -d)
+    mutter_without_key_repeat "$wm_config"
+    wm_command=(env "${mutter_environment[@]}" "${wm_command[@]}")
+fi
 
 if ((wm_bus)); then
     fifo=$(mktemp -u)
