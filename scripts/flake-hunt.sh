@@ -10,7 +10,8 @@
 # whole hunt may take (default 3600): the round that is running at the limit
 # is stopped and not counted. The load ends with the script however it ends,
 # and by the limit even if the script is killed. Every round's JUnit file and
-# the failures' whole output stay in BUILD_DIR/flake-hunt/.
+# log and the failures' whole output stay in a new folder
+# BUILD_DIR/flake-hunt.XXXXXX, named at the end, so that hunts may run side by side.
 # Exits with 0 when no test failed, 1 when one did, 2 on wrong use.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,9 +28,7 @@ if [[ $(ctest --test-dir "$build_dir" -N -R "$regex") != *"Test #"* ]]; then
     echo "$0: no test in $build_dir matches $regex" >&2
     exit 2
 fi
-results=$build_dir/flake-hunt
-rm -rf "$results"
-mkdir -p "$results"
+results=$(mktemp -d "$build_dir/flake-hunt.XXXXXX")
 
 # Ends what is left of a round's process group: asked first, killed after 10 s.
 end_group() {
@@ -119,5 +118,6 @@ for name, (round_name, output) in last_failure.items():
     (results / f"{name.replace('/', '_')}.last-failure.log").write_text(output)
     print(f"\n== {name}: its last failure ({round_name}), last 40 lines")
     print("\n".join(output.splitlines()[-40:]))
+print(f"\nrounds' logs and failures' output: {results}")
 sys.exit(1 if last_failure else 0)
 REPORT
