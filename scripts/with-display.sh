@@ -78,12 +78,18 @@ export DISPLAY=":$display"
 # up on a busy machine) must not repeat the key in the field being typed into.
 # mutter sets the server's repeat from its own settings, so it is told too.
 xset r off
+# The window manager's own variables. It is not what the tests read over
+# AT-SPI: GTK's accessibility bridge in it would start an accessibility bus on
+# the window manager's private session bus and name that bus on the X screen
+# (the root window's AT_SPI_BUS), where AT-SPI clients of the tests' own
+# session then look first and find the window manager alone.
+wm_environment=(NO_AT_BRIDGE=1)
 if [[ $wm_name == mutter ]]; then
     # shellcheck source=scripts/mutter-settings.sh
     source "$(dirname "$0")/mutter-settings.sh"
     wm_config=$(mktemp -d)
     mutter_without_key_repeat "$wm_config"
-    wm_command=(env "${mutter_environment[@]}" "${wm_command[@]}")
+    wm_environment+=("${mutter_environment[@]}")
 fi
 
 if ((wm_bus)); then
@@ -93,6 +99,7 @@ if ((wm_bus)); then
     bus=$!
     read -r wm_bus_address <"$fifo"
     rm -f "$fifo"
+    wm_environment+=(DBUS_SESSION_BUS_ADDRESS="$wm_bus_address")
 fi
 
 # What the window manager printed, for the messages when it fails.
@@ -116,11 +123,7 @@ wm_ready() {
 
 if ((${#wm_command[@]})); then
     wm_log=$(mktemp)
-    if [[ -n "$bus" ]]; then
-        DBUS_SESSION_BUS_ADDRESS=$wm_bus_address "${wm_command[@]}" >"$wm_log" 2>&1 &
-    else
-        "${wm_command[@]}" >"$wm_log" 2>&1 &
-    fi
+    env "${wm_environment[@]}" "${wm_command[@]}" >"$wm_log" 2>&1 &
     wm=$!
     # Up to 30 s, a bound far above the fraction of a second it takes even on
     # two busy cores.
