@@ -37,9 +37,13 @@ from accessibility import (  # noqa: E402
 PATIENCE_SECONDS = 15
 REMOTE_DESKTOP = "org.gnome.Mutter.RemoteDesktop"
 KEYSYMS = {"2": 0x32, "5": 0x35, "Alt": 0xFFE9, "F4": 0xFFC1, "Shift": 0xFFE1}
-# The protocol messages that tell where the keyboard focus was and when, for a
+# In the program's protocol log (WAYLAND_DEBUG) libwayland names objects as
+# interface@id up to 1.22 and as interface#id from 1.23 on.
+# The messages that tell where the keyboard focus was and when, for a
 # failure's report: the keyboard's events and the window's activation.
 FOCUS_PROTOCOL = re.compile(r"wl_keyboard[@#]\d+\.|xdg_toplevel[@#]\d+\.configure|zwp_text_input")
+# The keyboard's focus arriving at or leaving a surface of the program.
+KEYBOARD_FOCUS = re.compile(r"wl_keyboard[@#]\d+\.(enter|leave)\(")
 
 
 class Keyboard:
@@ -117,23 +121,31 @@ def wait_for_end(process, after):
                              f"{stacks_of(process.pid)}") from None
 
 
-def type_and_close(process, keyboard):
+def keyboard_focus(protocol):
+    """Where the program's protocol log last put the keyboard's focus: "enter", "leave" or None."""
+    moves = KEYBOARD_FOCUS.findall(protocol.read_text())
+    return moves[-1] if moves else None
+
+
+def type_and_close(process, keyboard, protocol):
     """Types 255 into the decimal field, sees FF in the other, closes the window
     by the compositor's Alt+F4 and returns the program's exit status."""
     window = wait_for_window(process)
     decimal, base_n = text_fields(window)
     # The decimal field has the focus with its text selected: typing replaces it.
     wait_for_typing_into(window, decimal, PATIENCE_SECONDS)
+    # The window may be active before the compositor's keyboard reaches it:
+    # mutter adds the remote desktop's keyboard to the seat a while after its
+    # first key, and the keys sent before that keyboard has entered the window
+    # never arrive (the program's log then shows the keymap and the enter, and
+    # no event for the first key).
+    polling.wait_for_value("the keyboard's focus in the program's window (wl_keyboard.enter, last of enter and leave)",
+                           lambda: keyboard_focus(protocol), "enter", PATIENCE_SECONDS)
     keyboard.type("255")
     polling.wait_for_value("255 converted to FF", lambda: (text_of(decimal), text_of(base_n)), ("255", "FF"),
                            PATIENCE_SECONDS)
     keyboard.chord("Alt", "F4")
     return wait_for_end(process, "Alt+F4")
-
-
-def whole(file):
-    file.seek(0)
-    return file.read()
 
 
 def focus_protocol(log):
@@ -152,23 +164,25 @@ def main():
         sys.exit("FAIL: DISPLAY is set; this test wants Wayland alone")
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", WAYLAND_DEBUG="1")
     environment.pop("QT_QPA_PLATFORM", None)
-    with tempfile.TemporaryFile("w+") as protocol:
+    with tempfile.TemporaryDirectory() as folder:
+        # The program writes its protocol log to the file while the test reads
+        # it by its name, with an offset of its own.
+        protocol = pathlib.Path(folder, "protocol.log")
         process = None
         try:
             keyboard = Keyboard()
-            process = subprocess.Popen([program], env=environment, stderr=protocol)
-            status = type_and_close(process, keyboard)
+            with protocol.open("w") as stderr:
+                process = subprocess.Popen([program], env=environment, stderr=stderr)
+            status = type_and_close(process, keyboard, protocol)
         except AssertionError as failure:
-            log = whole(protocol)
+            log = protocol.read_text()
             print(f"The program's focus messages:\n{focus_protocol(log)}\nIts output:\n{program_output(log)}")
             sys.exit(f"FAIL: {failure}")
         finally:
             if process is not None and process.poll() is None:
                 process.kill()
                 process.wait()
-        log = whole(protocol)
-    # libwayland's log names objects as interface@id up to 1.22 and as
-    # interface#id from 1.23 on.
+        log = protocol.read_text()
     if not re.search(r"\bxdg_toplevel[@#]\d", log) or not re.search(r"\bwl_keyboard[@#]\d", log):
         sys.exit("FAIL: the program did not run as a native Wayland client")
     if f'set_app_id("{app_id}")' not in log:
