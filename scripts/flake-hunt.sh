@@ -5,8 +5,10 @@
 # Runs the tests whose names match TEST_REGEX (CTest's -R) N rounds in a row,
 # with two busy loops per core beside them, and prints for each test how
 # often it failed and was skipped, and the output of its last failure.
-# BUILD_DIR chooses the build tree (default: build/release of this checkout),
-# JOBS how many tests a round runs at once (default 1), LIMIT the seconds the
+# BUILD_DIR chooses the build tree (default: build/release of this checkout);
+# PRESET runs the tests through a test preset of CMakePresets.json instead,
+# with its environment (PRESET=sanitize: the sanitizers' options and leak
+# suppressions), and keeps the results in build/PRESET. JOBS how many tests a round runs at once (default 1), LIMIT the seconds the
 # whole hunt may take (default 3600): the round that is running at the limit
 # is stopped and not counted. The load ends with the script however it ends,
 # and by the limit even if the script is killed. Every round's JUnit file and
@@ -16,15 +18,23 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if (($# != 2)) || ! [[ $2 =~ ^[1-9][0-9]*$ ]]; then
-    echo "usage: $0 TEST_REGEX N  (BUILD_DIR, JOBS, LIMIT in the environment)" >&2
+    echo "usage: $0 TEST_REGEX N  (BUILD_DIR or PRESET, JOBS, LIMIT in the environment)" >&2
     exit 2
 fi
 regex=$1
 rounds=$2
-build_dir=${BUILD_DIR:-$root/build/release}
+if [[ -n ${PRESET:-} ]]; then
+    build_dir=$root/build/$PRESET
+    tests=(--preset "$PRESET")
+else
+    build_dir=$(realpath "${BUILD_DIR:-$root/build/release}")
+    tests=(--test-dir "$build_dir")
+fi
+# Test presets are found from the checkout.
+cd "$root"
 jobs=${JOBS:-1}
 limit=${LIMIT:-3600}
-if [[ $(ctest --test-dir "$build_dir" -N -R "$regex") != *"Test #"* ]]; then
+if [[ $(ctest "${tests[@]}" -N -R "$regex") != *"Test #"* ]]; then
     echo "$0: no test in $build_dir matches $regex" >&2
     exit 2
 fi
@@ -75,7 +85,7 @@ for number in $(seq "$rounds"); do
     # servers and programs with it, and in the background, so that a signal to
     # this script is handled at once.
     setsid timeout --kill-after=10 "$left" \
-        ctest --test-dir "$build_dir" -R "$regex" --parallel "$jobs" --timeout 300 \
+        ctest "${tests[@]}" -R "$regex" --parallel "$jobs" --timeout 300 \
         --output-junit "$results/round-$number.xml" >"$results/round-$number.log" 2>&1 &
     round=$!
     status=0
