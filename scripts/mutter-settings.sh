@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by with-display.sh and with-wayland.sh for the mutter they start.
 #
 # mutter_without_key_repeat CONFIG_DIR: writes the GNOME setting "no key
