@@ -85,8 +85,7 @@ class RunningWindow:
         self._stop()
 
     def _stop(self):
-        self.process.terminate()
-        self.process.wait(timeout=PATIENCE_SECONDS)
+        polling.terminate(self.process, "the program", PATIENCE_SECONDS)
 
     def _wait_for_window(self):
         try:

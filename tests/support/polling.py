@@ -1,5 +1,6 @@
 """Waiting for an effect in another process, shared by the Python window tests."""
 
+import subprocess
 import time
 
 
@@ -24,3 +25,16 @@ def wait_for_value(description, read, expected, patience_seconds=10):
         return wait_for(description, read, patience_seconds, accept=lambda value: value == expected)
     except AssertionError as timeout:
         raise AssertionError(f"{timeout}; wanted {expected!r}") from None
+
+
+def terminate(process, what, patience_seconds=10):
+    """Asks the process to end (SIGTERM) and waits for it; one that does not end
+    in time is killed, and that is a failure."""
+    process.terminate()
+    try:
+        process.wait(timeout=patience_seconds)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+        raise AssertionError(f"{what} (process {process.pid}) still ran {patience_seconds} s after SIGTERM; "
+                             "killed") from None
