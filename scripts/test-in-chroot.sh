@@ -6,7 +6,13 @@
 # and CI=true. Not part of the CI run: it downloads a whole release's worth of
 # packages and builds and tests the program twice.
 #
-#   scripts/test-in-chroot.sh bookworm|trixie [FOLDER]
+#   scripts/test-in-chroot.sh bookworm|trixie|forky [FOLDER]
+#
+# forky is Debian's testing release: debootstrap of Debian 12 has no script
+# of that name and makes it with the one for sid, and its -updates and
+# -security archives' Release files are at times older than their own
+# Valid-Until date (testing's are rarely signed anew), so apt checks no
+# validity date for forky's sources, and only for them.
 #
 # Needs: root, debootstrap (apt-get install debootstrap; it brings the Debian
 # archive keys), git, the Debian archive reachable over HTTP (MIRROR and
@@ -35,10 +41,16 @@ if [[ -z "$mirror" || -z "$security_mirror" ]]; then
     exit 2
 fi
 
+debootstrap_script=()
+source_options=
 case $release in
 bookworm | trixie) ;;
+forky)
+    debootstrap_script=(/usr/share/debootstrap/scripts/sid)
+    source_options='[check-valid-until=no] '
+    ;;
 *)
-    echo "usage: $0 bookworm|trixie [FOLDER]" >&2
+    echo "usage: $0 bookworm|trixie|forky [FOLDER]" >&2
     exit 2
     ;;
 esac
@@ -114,7 +126,8 @@ mount_in() {
 }
 
 echo "== debootstrap --variant=minbase $release into $target"
-interruptible debootstrap --variant=minbase "$release" "$target" "$mirror" >"$target.debootstrap.log" 2>&1 || {
+interruptible debootstrap --variant=minbase "$release" "$target" "$mirror" "${debootstrap_script[@]}" \
+    >"$target.debootstrap.log" 2>&1 || {
     tail -n 20 "$target.debootstrap.log" >&2
     rm -f "$target.debootstrap.log"
     exit 1
@@ -124,9 +137,9 @@ rm -f "$target.debootstrap.log"
 # A fresh installation's sources: the release, its updates and its security
 # updates. Package scripts must not start services in the root.
 cat >"$target/etc/apt/sources.list" <<SOURCES
-deb $mirror $release main
-deb $mirror $release-updates main
-deb $security_mirror $release-security main
+deb $source_options$mirror $release main
+deb $source_options$mirror $release-updates main
+deb $source_options$security_mirror $release-security main
 SOURCES
 printf '#!/bin/sh\nexit 101\n' >"$target/usr/sbin/policy-rc.d"
 chmod +x "$target/usr/sbin/policy-rc.d"

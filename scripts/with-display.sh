@@ -7,8 +7,8 @@
 # same as WM=none. xfwm4 and mutter talk to D-Bus, so they get a private
 # session bus of their own. SCREEN sets the screen size
 # (default 1280x1024x24). Exits with the command's status, with 77 (skipped)
-# when the window manager is not installed, and with 1 when it does not take
-# the screen.
+# when the window manager is not installed or, for mutter, has no X11 mode,
+# and with 1 when it does not take the screen.
 set -euo pipefail
 
 wm_name=${WM:-openbox}
@@ -25,9 +25,17 @@ none) wm_command=() ;;
     exit 2
     ;;
 esac
-if ((${#wm_command[@]})) && ! command -v "${wm_command[0]}" >/dev/null; then
-    echo "SKIP: the window manager $wm_name is not installed" >&2
+skip() {
+    echo "SKIP: $1" >&2
     exit 77
+}
+if ((${#wm_command[@]})) && ! command -v "${wm_command[0]}" >/dev/null; then
+    skip "the window manager $wm_name is not installed"
+fi
+# Newer mutter releases (50 on) are Wayland compositors alone and end at once
+# with "Unknown option --x11".
+if [[ $wm_name == mutter && $(mutter --help 2>&1 || true) != *" --x11 "* ]]; then
+    skip "this mutter ($(mutter --version 2>&1 | head -n 1)) has no X11 mode (no --x11 option)"
 fi
 
 screen=${SCREEN:-1280x1024x24}
@@ -52,6 +60,7 @@ fi
 wm=
 bus=
 wm_log=
+wm_config=
 # Each step may fail (a process that has already ended) without ending the
 # clean-up before the server is stopped or changing the command's status.
 # shellcheck disable=SC2317 # called by the EXIT trap
@@ -61,9 +70,27 @@ cleanup() {
     kill "$xvfb" 2>/dev/null || true
     wait 2>/dev/null || true
     if [[ -n "$wm_log" ]]; then rm -f "$wm_log"; fi
+    if [[ -n "$wm_config" ]]; then rm -rf "$wm_config"; fi
 }
 trap cleanup EXIT
 export DISPLAY=":$display"
+# Key repeat off: a key's release that comes late (xdotool or the server held
+# up on a busy machine) must not repeat the key in the field being typed into.
+# mutter sets the server's repeat from its own settings, so it is told too.
+xset r off
+# The window manager's own variables. It is not what the tests read over
+# AT-SPI: GTK's accessibility bridge in it would start an accessibility bus on
+# the window manager's private session bus and name that bus on the X screen
+# (the root window's AT_SPI_BUS), where AT-SPI clients of the tests' own
+# session then look first and find the window manager alone.
+wm_environment=(NO_AT_BRIDGE=1)
+if [[ $wm_name == mutter ]]; then
+    # shellcheck source=scripts/mutter-settings.sh
+    source "$(dirname "$0")/mutter-settings.sh"
+    wm_config=$(mktemp -d)
+    mutter_without_key_repeat "$wm_config"
+    wm_environment+=("${mutter_environment[@]}")
+fi
 
 if ((wm_bus)); then
     fifo=$(mktemp -u)
@@ -72,6 +99,7 @@ if ((wm_bus)); then
     bus=$!
     read -r wm_bus_address <"$fifo"
     rm -f "$fifo"
+    wm_environment+=(DBUS_SESSION_BUS_ADDRESS="$wm_bus_address")
 fi
 
 # What the window manager printed, for the messages when it fails.
@@ -95,11 +123,7 @@ wm_ready() {
 
 if ((${#wm_command[@]})); then
     wm_log=$(mktemp)
-    if [[ -n "$bus" ]]; then
-        DBUS_SESSION_BUS_ADDRESS=$wm_bus_address "${wm_command[@]}" >"$wm_log" 2>&1 &
-    else
-        "${wm_command[@]}" >"$wm_log" 2>&1 &
-    fi
+    env "${wm_environment[@]}" "${wm_command[@]}" >"$wm_log" 2>&1 &
     wm=$!
     # Up to 30 s, a bound far above the fraction of a second it takes even on
     # two busy cores.

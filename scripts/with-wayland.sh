@@ -52,10 +52,13 @@ bus=$!
 read -r DBUS_SESSION_BUS_ADDRESS <"$session/address"
 export DBUS_SESSION_BUS_ADDRESS
 
+# shellcheck source=scripts/mutter-settings.sh
+source "$(dirname "$0")/mutter-settings.sh"
+mutter_without_key_repeat "$XDG_CONFIG_HOME"
 x11_option=()
 [[ "${WAYLAND_ONLY:-0}" == 1 ]] && x11_option=(--no-x11)
 log=$session/mutter.log
-mutter --headless --wayland "${x11_option[@]}" --virtual-monitor 1280x1024 \
+env "${mutter_environment[@]}" mutter --headless --wayland "${x11_option[@]}" --virtual-monitor 1280x1024 \
     --wayland-display=wayland-test >"$log" 2>&1 &
 compositor=$!
 
@@ -83,6 +86,9 @@ if [[ "${WAYLAND_ONLY:-0}" != 1 ]]; then
     # mutter names its check window on XWayland's root once it manages X windows.
     wait_for "its X11 window manager" \
         bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+    # XWayland takes mutter's repeat setting only once a Wayland keyboard
+    # exists; keys sent through XTEST before then would repeat.
+    xset r off
 fi
 
 status=0

@@ -28,6 +28,7 @@ from window_over_atspi import (  # noqa: F401 (setUpModule is run by unittest)
     wait_for,
     wait_for_value,
 )
+import polling  # noqa: E402 (on the path that window_over_atspi adds)
 
 DRAG_SOURCE = os.environ["UMRECHNEN_DRAG_SOURCE"]
 DRAGGED = "777"
@@ -51,9 +52,10 @@ def drag_source():
     try:
         yield DragSource(process)
     finally:
-        process.terminate()
-        process.wait(timeout=PATIENCE_SECONDS)
-        process.stdout.close()
+        try:
+            polling.terminate(process, "the drag source", PATIENCE_SECONDS)
+        finally:
+            process.stdout.close()
 
 
 class DragSource:

@@ -19,6 +19,15 @@ import pyatspi
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "support"))
 import polling  # noqa: E402  (found through the line above)
+from accessibility import (  # noqa: E402
+    applications_on_bus,
+    descendants,
+    focused,
+    program_window,
+    states_of,
+    text_of,
+    wait_for_typing_into,
+)
 
 PROGRAM = os.environ["UMRECHNEN_PROGRAM"]
 HINT = "Ändern Sie rechts oder links die Werte"
@@ -36,32 +45,11 @@ def wait_for(description, probe):
 
 
 def wait_for_value(description, read, expected):
-    """Polls read() until it returns expected; the failure shows what it returned last."""
-    seen = []
-
-    def matches():
-        seen.append(read())
-        return seen[-1] == expected
-
-    try:
-        wait_for(description, matches)
-    except AssertionError as timeout:
-        raise AssertionError(f"{timeout}: wanted {expected!r}, last saw {seen[-1]!r}") from None
+    return polling.wait_for_value(description, read, expected, PATIENCE_SECONDS)
 
 
-def text_of(accessible):
-    return accessible.queryText().getText(0, -1)
-
-
-def states_of(accessible):
-    return set(accessible.getState().getStates())
-
-
-def descendants(accessible):
-    for child in accessible:
-        if child is not None:
-            yield child
-            yield from descendants(child)
+def wait_for_typing(program, field):
+    wait_for_typing_into(program.window, field, PATIENCE_SECONDS)
 
 
 def press(*keys):
@@ -86,7 +74,7 @@ class RunningWindow:
         )
         self.process = subprocess.Popen([PROGRAM], env=environment)
         try:
-            self.window = wait_for("the window Umrechnen on the accessibility bus", self._find_window)
+            self.window = self._wait_for_window()
             self.x_window = wait_for("the X window of the program", self._find_x_window)
         except BaseException:
             self._stop()
@@ -97,17 +85,19 @@ class RunningWindow:
         self._stop()
 
     def _stop(self):
-        self.process.terminate()
-        self.process.wait(timeout=PATIENCE_SECONDS)
+        polling.terminate(self.process, "the program", PATIENCE_SECONDS)
 
-    def _find_window(self):
-        for application in pyatspi.Registry.getDesktop(0):
-            if application is None or application.get_process_id() != self.process.pid:
-                continue
-            for window in application:
-                if window is not None and window.name == "Umrechnen":
-                    return window
-        return None
+    def _wait_for_window(self):
+        try:
+            return wait_for("the window Umrechnen on the accessibility bus", lambda: program_window(self.process.pid))
+        except AssertionError as timeout:
+            raise AssertionError(f"{timeout}; the program (process {self.process.pid}) "
+                                 f"{self._running()}; on the bus (name, process, windows): "
+                                 f"{applications_on_bus()}") from None
+
+    def _running(self):
+        status = self.process.poll()
+        return "runs" if status is None else f"ended with status {status}"
 
     def _find_x_window(self):
         found = subprocess.run(
@@ -129,8 +119,7 @@ class RunningWindow:
         return matches[0]
 
     def focused(self):
-        """Role and name of each control that has the keyboard focus."""
-        return [(c.getRole(), c.name) for c in self.controls() if pyatspi.STATE_FOCUSED in states_of(c)]
+        return focused(self.window)
 
     def device_size(self):
         """Width and height of the client area in the X server's pixels."""
@@ -203,9 +192,8 @@ class AccessibilityTest(unittest.TestCase):
             decimal = program.control(pyatspi.ROLE_TEXT, "Dezimal")
             base_n = program.control(pyatspi.ROLE_TEXT, "Basis 16")
             base = program.control(pyatspi.ROLE_SPIN_BUTTON, "Basis")
-            wait_for_value("focus on the decimal field", program.focused, [(pyatspi.ROLE_TEXT, "Dezimal")])
-
-            # The decimal field starts with its text selected, so typing replaces it.
+            # The decimal field starts with the focus and its text selected, so typing replaces it.
+            wait_for_typing(program, decimal)
             type_text("255")
             wait_for_value("255 in base 16", lambda: (text_of(decimal), text_of(base_n)), ("255", "FF"))
 
@@ -215,9 +203,11 @@ class AccessibilityTest(unittest.TestCase):
             wait_for_value("the base-N field named after its caption", lambda: base_n.name, "Basis 15")
             wait_for_value("255 in base 15", lambda: text_of(base_n), "120")
 
-            # Back to the base-N field; lower-case letters are stored in upper case.
+            # Back to the base-N field, whose text Shift+Tab selects; lower-case
+            # letters are stored in upper case.
             press("Up", "shift+Tab")
             wait_for_value("base 16 again", lambda: base_n.name, "Basis 16")
+            wait_for_typing(program, base_n)
             type_text("ab")
             wait_for_value("AB read as 171", lambda: (text_of(base_n), text_of(decimal)), ("AB", "171"))
 

@@ -12,6 +12,7 @@ names its desktop entry. Run inside scripts/with-wayland.sh with WAYLAND_ONLY=1:
 import os
 import pathlib
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -25,17 +26,24 @@ import pyatspi  # noqa: E402  (after the filter: it wraps deprecated calls)
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "support"))
 import polling  # noqa: E402  (found through the line above)
+from accessibility import (  # noqa: E402
+    applications_on_bus,
+    descendants,
+    program_window,
+    text_of,
+    wait_for_typing_into,
+)
 
 PATIENCE_SECONDS = 15
 REMOTE_DESKTOP = "org.gnome.Mutter.RemoteDesktop"
 KEYSYMS = {"2": 0x32, "5": 0x35, "Alt": 0xFFE9, "F4": 0xFFC1, "Shift": 0xFFE1}
-
-
-def wait_for(description, probe):
-    try:
-        return polling.wait_for(description, probe, PATIENCE_SECONDS)
-    except AssertionError as timeout:
-        sys.exit(f"FAIL: {timeout}")
+# In the program's protocol log (WAYLAND_DEBUG) libwayland names objects as
+# interface@id up to 1.22 and as interface#id from 1.23 on.
+# The messages that tell where the keyboard focus was and when, for a
+# failure's report: the keyboard's events and the window's activation.
+FOCUS_PROTOCOL = re.compile(r"wl_keyboard[@#]\d+\.|xdg_toplevel[@#]\d+\.configure|zwp_text_input")
+# The keyboard's focus arriving at or leaving a surface of the program.
+KEYBOARD_FOCUS = re.compile(r"wl_keyboard[@#]\d+\.(enter|leave)\(")
 
 
 class Keyboard:
@@ -53,9 +61,12 @@ class Keyboard:
         self._key("Shift", False)
 
     def _call(self, path, interface, method, parameters=None, reply_type=None):
-        return self.bus.call_sync(REMOTE_DESKTOP, path, interface, method, parameters,
-                                  GLib.VariantType(reply_type) if reply_type else None,
-                                  Gio.DBusCallFlags.NONE, 5000, None)
+        try:
+            return self.bus.call_sync(REMOTE_DESKTOP, path, interface, method, parameters,
+                                      GLib.VariantType(reply_type) if reply_type else None,
+                                      Gio.DBusCallFlags.NONE, 5000, None)
+        except GLib.Error as error:
+            raise AssertionError(f"mutter's remote desktop call {method} failed: {error.message}") from None
 
     def _key(self, name, pressed):
         self._call(self.session, f"{REMOTE_DESKTOP}.Session", "NotifyKeyboardKeysym",
@@ -74,66 +85,110 @@ class Keyboard:
         self._key(modifier, False)
 
 
-def program_window(pid):
-    for application in pyatspi.Registry.getDesktop(0):
-        if application is not None and application.get_process_id() == pid:
-            for window in application:
-                if window is not None and window.name == "Umrechnen":
-                    return window
-    return None
+def wait_for_window(process):
+    try:
+        return polling.wait_for("the window Umrechnen on the accessibility bus",
+                                lambda: program_window(process.pid), PATIENCE_SECONDS)
+    except AssertionError as timeout:
+        running = "runs" if process.poll() is None else f"ended with status {process.returncode}"
+        raise AssertionError(f"{timeout}; the program {running}; on the bus (name, process, windows): "
+                             f"{applications_on_bus()}") from None
 
 
-def field_texts(window):
-    """The texts of the two text fields, left to right."""
-    fields = []
+def text_fields(window):
+    """The two text fields, left to right."""
+    fields = [c for c in descendants(window) if c.getRole() == pyatspi.ROLE_TEXT]
+    return sorted(fields, key=lambda field: field.queryComponent().getExtents(pyatspi.WINDOW_COORDS).x)
 
-    def collect(accessible):
-        for child in accessible:
-            if child is None:
-                continue
-            if child.getRole() == pyatspi.ROLE_TEXT:
-                fields.append((child.queryComponent().getExtents(pyatspi.WINDOW_COORDS).x,
-                               child.queryText().getText(0, -1)))
-            collect(child)
 
-    collect(window)
-    return [text for _, text in sorted(fields)]
+def stacks_of(pid):
+    """Every thread's stack of a running process, as gdb shows them."""
+    if shutil.which("gdb") is None:
+        return "(no stacks: gdb is not installed)"
+    try:
+        shown = subprocess.run(["gdb", "-nx", "-batch", "-p", str(pid), "-ex", "thread apply all bt"],
+                               capture_output=True, text=True, timeout=30)
+    except subprocess.TimeoutExpired:
+        return "(no stacks: gdb did not finish within 30 s)"
+    return "\n".join(line for line in shown.stdout.splitlines() if line.startswith(("#", "Thread")))
+
+
+def wait_for_end(process, after):
+    try:
+        return process.wait(timeout=PATIENCE_SECONDS)
+    except subprocess.TimeoutExpired:
+        raise AssertionError(f"the program still ran {PATIENCE_SECONDS} s after {after}; its threads:\n"
+                             f"{stacks_of(process.pid)}") from None
+
+
+def keyboard_focus(protocol):
+    """Where the program's protocol log last put the keyboard's focus: "enter", "leave" or None."""
+    moves = KEYBOARD_FOCUS.findall(protocol.read_text())
+    return moves[-1] if moves else None
+
+
+def type_and_close(process, keyboard, protocol):
+    """Types 255 into the decimal field, sees FF in the other, closes the window
+    by the compositor's Alt+F4 and returns the program's exit status."""
+    window = wait_for_window(process)
+    decimal, base_n = text_fields(window)
+    # The decimal field has the focus with its text selected: typing replaces it.
+    wait_for_typing_into(window, decimal, PATIENCE_SECONDS)
+    # The window may be active before the compositor's keyboard reaches it:
+    # mutter adds the remote desktop's keyboard to the seat a while after its
+    # first key, and the keys sent before that keyboard has entered the window
+    # never arrive (the program's log then shows the keymap and the enter, and
+    # no event for the first key).
+    polling.wait_for_value("the keyboard's focus in the program's window (wl_keyboard.enter, last of enter and leave)",
+                           lambda: keyboard_focus(protocol), "enter", PATIENCE_SECONDS)
+    keyboard.type("255")
+    polling.wait_for_value("255 converted to FF", lambda: (text_of(decimal), text_of(base_n)), ("255", "FF"),
+                           PATIENCE_SECONDS)
+    keyboard.chord("Alt", "F4")
+    return wait_for_end(process, "Alt+F4")
+
+
+def focus_protocol(log):
+    """The protocol's focus messages, the last 60, with their times in ms."""
+    return "\n".join([line for line in log.splitlines() if FOCUS_PROTOCOL.search(line)][-60:])
+
+
+def program_output(log):
+    """Everything the program said but the protocol log, a sanitizer's report included."""
+    return "\n".join(line for line in log.splitlines() if not line.startswith("["))
 
 
 def main():
     program, app_id = sys.argv[1], sys.argv[2]
     if os.environ.get("DISPLAY"):
         sys.exit("FAIL: DISPLAY is set; this test wants Wayland alone")
-    keyboard = Keyboard()
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", WAYLAND_DEBUG="1")
     environment.pop("QT_QPA_PLATFORM", None)
-    with tempfile.TemporaryFile("w+") as protocol:
-        process = subprocess.Popen([program], env=environment, stderr=protocol)
+    with tempfile.TemporaryDirectory() as folder:
+        # The program writes its protocol log to the file while the test reads
+        # it by its name, with an offset of its own.
+        protocol = pathlib.Path(folder, "protocol.log")
+        process = None
         try:
-            window = wait_for("the window Umrechnen on the accessibility bus",
-                              lambda: program_window(process.pid))
-            wait_for("the window to take the focus",
-                     lambda: pyatspi.STATE_ACTIVE in window.getState().getStates())
-            # The decimal field has the focus with its text selected: typing replaces it.
-            keyboard.type("255")
-            wait_for("255 converted to FF", lambda: field_texts(window) == ["255", "FF"])
-            keyboard.chord("Alt", "F4")
-            status = process.wait(timeout=PATIENCE_SECONDS)
+            keyboard = Keyboard()
+            with protocol.open("w") as stderr:
+                process = subprocess.Popen([program], env=environment, stderr=stderr)
+            status = type_and_close(process, keyboard, protocol)
+        except AssertionError as failure:
+            log = protocol.read_text()
+            print(f"The program's focus messages:\n{focus_protocol(log)}\nIts output:\n{program_output(log)}")
+            sys.exit(f"FAIL: {failure}")
         finally:
-            if process.poll() is None:
+            if process is not None and process.poll() is None:
                 process.kill()
                 process.wait()
-        protocol.seek(0)
-        log = protocol.read()
-    # libwayland's log names objects as interface@id up to 1.22 and as
-    # interface#id from 1.23 on.
+        log = protocol.read_text()
     if not re.search(r"\bxdg_toplevel[@#]\d", log) or not re.search(r"\bwl_keyboard[@#]\d", log):
         sys.exit("FAIL: the program did not run as a native Wayland client")
     if f'set_app_id("{app_id}")' not in log:
         sys.exit(f"FAIL: the Wayland app id is not {app_id}")
     if status != 0:
-        # Everything the program said but the protocol log, a sanitizer's report included.
-        print("\n".join(line for line in log.splitlines() if not line.startswith("[")))
+        print(program_output(log))
         sys.exit(f"FAIL: the program ended with status {status} after the compositor closed it")
     print("native Wayland: shown, focused, 255 became FF, closed by the compositor with status 0")
 
