@@ -115,6 +115,10 @@ void ArrivalTest::arrivingTextIsTheUsersEdit_data() {
     Row("assistive text set on base-N", "Edit2", Arrival::AccessibleSetText, "FF", "255", "FF");
     Row("assistive text inserted into base-N", "Edit2", Arrival::AccessibleInsertText, "1", "88754",
         "15AB2");
+    Row("assistive lines set on decimal keep the first", "Edit1", Arrival::AccessibleSetText,
+        "-7\n8", "-7", "m");
+    Row("assistive lines inserted into base-N keep the first", "Edit2",
+        Arrival::AccessibleInsertText, "3\r\n4", "3", "3");
 }
 
 void ArrivalTest::arrivingTextIsTheUsersEdit() {
