@@ -18,14 +18,16 @@ import unittest
 
 import pyatspi
 
+# The module, not its test class: a test class among this module's names
+# would run here as well.
+import drop_from_other_program as dropping
 from drop_from_other_program import (  # noqa: F401 (setUpModule is run by unittest)
     before_character,
-    drag_source,
     inserted,
     setUpModule,
     xdotool,
 )
-from window_over_atspi import RunningWindow, text_of, wait_for_value
+from window_over_atspi import wait_for_value
 
 
 def x_focus():
@@ -35,13 +37,9 @@ def x_focus():
 
 
 class DropAfterSourceTookFocusTest(unittest.TestCase):
-    def setUp(self):
-        self.addCleanup(xdotool, "mouseup", "1")
-        self.source = self.enterContext(drag_source())
-        self.program = self.enterContext(RunningWindow())
-        self.decimal = self.program.control(pyatspi.ROLE_TEXT, "Dezimal")
-        self.base_n = self.program.control(pyatspi.ROLE_TEXT, "Basis 16")
-        wait_for_value("focus on the decimal field", self.program.focused, [(pyatspi.ROLE_TEXT, "Dezimal")])
+    # The same two programs and fields as there, the decimal field focused.
+    setUp = dropping.DropFromOtherProgramTest.setUp
+    fields = dropping.DropFromOtherProgramTest.fields
 
     def test_drop_just_after_the_source_took_the_focus_activates_the_window(self):
         self.source.start_drag()
@@ -58,8 +56,7 @@ class DropAfterSourceTookFocusTest(unittest.TestCase):
         self.source.expect("dropped copy")
 
         base_n = inserted("5AB2", 2)
-        wait_for_value("the drop read as base 16", lambda: (text_of(self.decimal), text_of(self.base_n)),
-                       (str(int(base_n, 16)), base_n))
+        wait_for_value("the drop read as base 16", self.fields, (str(int(base_n, 16)), base_n, "16"))
         wait_for_value("the X focus back on the window with the drop", x_focus, self.program.x_window)
         wait_for_value("focus with the drop", self.program.focused, [(pyatspi.ROLE_TEXT, "Basis 16")])
 
