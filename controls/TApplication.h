@@ -45,6 +45,8 @@ public:
     }
 
     // Shows the main form and returns the loop's exit code once it closes.
+    // Where the toolkit's own teardown can hang, the process ends there with
+    // that code instead: nothing after Run() may matter.
     int Run();
 
 private:

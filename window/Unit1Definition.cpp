@@ -51,7 +51,7 @@ TFormDefinition<TForm1> Form1Definition() {
                        .Bounds = {172, 62, 7, 16},
                        .Caption = "$",
                        .FontHeight = -13,
-                       .FocusControl = ""}},
+                       .FocusControl = "Edit2"}},
                 Edit{&TForm1::Edit1,
                      {.Name = "Edit1",
                       .Bounds = {16, 62, 121, 21},

@@ -8,10 +8,11 @@
 
 namespace {
 
-// The one line the program prints when it finds no display to show on.
+// The one line the program prints when it finds no display to show on: none
+// named, or none of those named opens.
 constexpr const char* kNoDisplayMessage =
-    "Umrechnen: keine Anzeige gefunden, weder DISPLAY (X11) noch WAYLAND_DISPLAY (Wayland) "
-    "ist gesetzt.\n";
+    "Umrechnen: keine Anzeige gefunden, DISPLAY (X11) und WAYLAND_DISPLAY (Wayland) sind "
+    "nicht gesetzt oder nicht erreichbar.\n";
 
 } // namespace
 

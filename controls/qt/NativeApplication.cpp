@@ -6,6 +6,37 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <cstdio>
+#include <cstdlib>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define UMRECHNEN_LEAK_CHECK_AT_EXIT
+#endif
+#endif
+
+namespace {
+
+// Qt 6.4's Wayland teardown can hang for good: the display's destructor waits
+// for its event thread, which at times never leaves wl_display_read_events.
+// The program keeps no data, so once its loop has ended it ends its process
+// without that teardown. The sanitizer build first runs the leak check that
+// the normal exit would run; what Qt still holds is reachable then, and only
+// memory lost on the way counts.
+bool TeardownCanHang() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+[[noreturn]] void EndProcess(int status) {
+#ifdef UMRECHNEN_LEAK_CHECK_AT_EXIT
+    __lsan_do_leak_check();
+#endif
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+} // namespace
 
 namespace native {
 
@@ -44,7 +75,11 @@ int Application::Run() {
         return 0;
     }
     mainForm_->show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    if (TeardownCanHang()) {
+        EndProcess(status);
+    }
+    return status;
 }
 
 } // namespace native

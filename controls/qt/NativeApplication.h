@@ -30,6 +30,8 @@ public:
     // The first form added is the main form; others do not keep the loop
     // running.
     void AddForm(QWidget& form);
+    // Shows the main form and returns the loop's code once it closes; on
+    // Wayland the process ends there with that code, without Qt's teardown.
     int Run();
 
 private:

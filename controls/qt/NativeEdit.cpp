@@ -19,6 +19,16 @@ Edit::Edit(QWidget* parent) : QLineEdit(parent) {
     // QLineEdit cuts every text at 32767 characters unless told otherwise.
     setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        // Typing, pasting and dropping bring no line break; assistive
+        // technology writes through QLineEdit::setText, which keeps them, and
+        // only the field's whole text after the write tells what it wrote.
+        // The field keeps that text's first line, which comes back here as
+        // the change: a text set whole goes in as a paste would, and of one
+        // inserted with a break, what follows the break is dropped.
+        if (!writing_ && HasLineBreak(text)) {
+            setText(FirstLine(text));
+            return;
+        }
         if (!realChange_(text)) {
             return;
         }

@@ -3,8 +3,9 @@
 //
 // Writing the text the field already holds does nothing at all (a plain
 // QLineEdit::setText would move the cursor to the end). A write by assistive
-// technology comes over the accessibility bus. OnChange is emitted for every
-// real change of the text, with the field as its Sender.
+// technology comes over the accessibility bus and, like a paste or a drop,
+// goes in as one line: the first line of what it writes. OnChange is emitted
+// for every real change of the text, with the field as its Sender.
 
 #include "TFormDefinition.h"
 #include "internal/FocusSelection.h"

@@ -6,6 +6,8 @@
 #include "Steps.h"
 #include "Table.h"
 
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -13,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 class EditTest : public QObject {
     Q_OBJECT
@@ -27,6 +30,8 @@ private slots:
     void everyKindOfChangeRaisesOnChange();
     void typingOverASelectionTheSameTextIsNoChange();
     void textCrossesAsWindows1252();
+    void assistiveWriteTakesItsFirstLine_data();
+    void assistiveWriteTakesItsFirstLine();
 
     void upperCaseFieldStoresTypedLettersInUpperCase_data();
     void upperCaseFieldStoresTypedLettersInUpperCase();
@@ -127,6 +132,46 @@ void EditTest::textCrossesAsWindows1252() {
     QCOMPARE(first_->text(), QStringLiteral("Ändern"));
     first_->setText(QStringLiteral("x→y"));
     QCOMPARE(first_->Text(), std::string("x?y"));
+}
+
+// A write as assistive technology makes it, through the field's accessible
+// interface: [start, end) replaced by the written text, or with start -1 the
+// whole text set. The field keeps the first line of its text after the write.
+void EditTest::assistiveWriteTakesItsFirstLine_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");
+    Row("whole text set", -1, -1, "-7\n8", "-7", 2);
+    // The old text's end, "5", must not pass for the end of what was written.
+    Row("set whole, ending as the old text did", -1, -1, "-7\n5", "-7", 2);
+    Row("inserted inside", 2, 2, "9\r\n0", "129", 3);
+    Row("replacing a middle part", 1, 3, "x\ny", "1x", 2);
+    Row("one line set whole", -1, -1, "FF", "FF", 2);
+}
+
+void EditTest::assistiveWriteTakesItsFirstLine() {
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, written);
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(upper_);
+    QVERIFY(accessible != nullptr && accessible->editableTextInterface() != nullptr);
+    std::vector<QString> changes;
+    connect(upper_, &native::Edit::OnChange, this, [&] { changes.push_back(upper_->text()); });
+
+    if (start < 0) {
+        accessible->setText(QAccessible::Value, written);
+    } else {
+        accessible->editableTextInterface()->replaceText(start, end, written);
+    }
+
+    QCOMPARE(upper_->text(), text);
+    QCOMPARE(changes, std::vector<QString>{text});
+    QCOMPARE(upper_->cursorPosition(), cursor);
+    QVERIFY(upper_->hasFocus());
 }
 
 void EditTest::upperCaseFieldStoresTypedLettersInUpperCase_data() {

@@ -1,20 +1,29 @@
-// The windowing system the program asks for, from the environment and Qt's
-// own command-line options.
+// The windowing system the program asks for, from the environment, Qt's own
+// command-line options and the displays that open.
 
 #include "internal/PlatformChoice.h"
 
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
+
+// The displays that open, by the value their variable holds; every display
+// named opens unless a row says otherwise.
+struct Reachable {
+    bool x11 = true;
+    bool wayland = true;
+};
 
 struct Row {
     std::string name;
     std::map<std::string, std::string> environment;
     std::vector<std::string> arguments;
     PlatformChoice expected;
+    Reachable reachable{};
 };
 
 void PrintTo(const Row& row, std::ostream* out) {
@@ -38,7 +47,33 @@ TEST_P(ChoosePlatformTest, FromEnvironmentAndOptions) {
         argv.push_back(argument.data());
     }
 
-    EXPECT_EQ(ChoosePlatform(lookup, argv), row.expected);
+    // Each probe is asked about the display its own variable names.
+    const auto probe = [&row](const char* variable, bool opens) -> DisplayOpens {
+        return [&row, variable, opens](const char* display) {
+            EXPECT_EQ(display, row.environment.at(variable)) << variable;
+            return opens;
+        };
+    };
+
+    EXPECT_EQ(ChoosePlatform(lookup, argv,
+                             {.x11 = probe("DISPLAY", row.reachable.x11),
+                              .wayland = probe("WAYLAND_DISPLAY", row.reachable.wayland)}),
+              row.expected);
+}
+
+// The user's choice is taken as it is, without opening any display: a probe
+// could only delay a start whose outcome is Qt's.
+TEST(ChoosePlatform, UsersChoiceProbesNothing) {
+    const EnvironmentLookup lookup = [](const char* name) -> const char* {
+        return std::string_view(name) == "QT_QPA_PLATFORM" ? "xcb" : ":0";
+    };
+    const DisplayOpens unexpected = [](const char* display) {
+        ADD_FAILURE() << "probed " << display;
+        return false;
+    };
+
+    EXPECT_EQ(ChoosePlatform(lookup, {}, {.x11 = unexpected, .wayland = unexpected}),
+              PlatformChoice::QtDefault);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,7 +101,26 @@ INSTANTIATE_TEST_SUITE_P(
             PlatformChoice::QtDefault},
         Row{"PlatformOption", kBoth, {"-platform", "wayland"}, PlatformChoice::QtDefault},
         Row{"DoubleDashPlatformOption", {}, {"--platform", "offscreen"}, PlatformChoice::QtDefault},
-        Row{"OptionValueAloneIsNoOption", kBoth, {"platform"}, PlatformChoice::PreferXcb}),
+        Row{"OptionValueAloneIsNoOption", kBoth, {"platform"}, PlatformChoice::PreferXcb},
+        Row{"XWaylandGoneBesideWayland", kBoth, {}, PlatformChoice::Wayland, {.x11 = false}},
+        Row{"WaylandGoneBesideX11", kBoth, {}, PlatformChoice::PreferXcb, {.wayland = false}},
+        Row{"BothGone", kBoth, {}, PlatformChoice::NoDisplay, {.x11 = false, .wayland = false}},
+        Row{"OnlyX11Gone", {{"DISPLAY", ":0"}}, {}, PlatformChoice::NoDisplay, {.x11 = false}},
+        Row{"OnlyWaylandGone",
+            {{"WAYLAND_DISPLAY", "wayland-0"}},
+            {},
+            PlatformChoice::NoDisplay,
+            {.wayland = false}},
+        Row{"UserChoseX11ThatIsGone",
+            {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", "xcb"}},
+            {},
+            PlatformChoice::QtDefault,
+            {.x11 = false}},
+        Row{"PlatformOptionWithBothGone",
+            kBoth,
+            {"-platform", "offscreen"},
+            PlatformChoice::QtDefault,
+            {.x11 = false, .wayland = false}}),
     [](const testing::TestParamInfo<Row>& row) { return row.param.name; });
 
 } // namespace

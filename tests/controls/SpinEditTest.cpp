@@ -345,6 +345,10 @@ void SpinEditTest::typedCharactersAreFiltered_data() {
     Row("minus", Type("-"), "1-");
     Row("letter refused", Type("g"), "1");
     Row("hexadecimal letter refused", Type("a"), "1");
+    // "1e5" reads as a number to a floating-point reader; the base field's
+    // rule reads decimal digits only.
+    Row("exponent letter refused", Type("e"), "1");
+    Row("upper-case exponent letter refused", Type("E"), "1");
     Row("dollar refused", Type("$"), "1");
     Row("blank refused", Type(" "), "1");
     Row("Arabic-Indic five refused", Type(QStringLiteral("\u0665")), "1");

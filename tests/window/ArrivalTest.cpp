@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -34,6 +35,8 @@ private slots:
 
     void arrivingTextIsTheUsersEdit_data();
     void arrivingTextIsTheUsersEdit();
+    void dropCorrectsATypedBaseFirst_data();
+    void dropCorrectsATypedBaseFirst();
     void baseFieldRefusesDrops();
     void writtenTextShowsFromItsStart();
 
@@ -115,6 +118,10 @@ void ArrivalTest::arrivingTextIsTheUsersEdit_data() {
     Row("assistive text set on base-N", "Edit2", Arrival::AccessibleSetText, "FF", "255", "FF");
     Row("assistive text inserted into base-N", "Edit2", Arrival::AccessibleInsertText, "1", "88754",
         "15AB2");
+    Row("assistive lines set on decimal keep the first", "Edit1", Arrival::AccessibleSetText,
+        "-7\n8", "-7", "m");
+    Row("assistive lines inserted into base-N keep the first", "Edit2",
+        Arrival::AccessibleInsertText, "3\r\n4", "3", "3");
 }
 
 void ArrivalTest::arrivingTextIsTheUsersEdit() {
@@ -151,6 +158,38 @@ void ArrivalTest::arrivingTextIsTheUsersEdit() {
     QVERIFY2(into->hasFocus(), qPrintable(FocusName()));
     QCOMPARE(form_->Edit1()->text(), decimal);
     QCOMPARE(form_->Edit2()->text(), baseN);
+}
+
+// A base typed outside 2..16 is corrected when the focus leaves the base
+// field. A drop moves the focus first, as a click would: the base, the
+// caption, the sign and the base-N field follow, and the dropped text then
+// goes in at the end and converts in base 16. Were the text in first, the
+// correction of the base would write the base-N field anew over a drop there.
+void ArrivalTest::dropCorrectsATypedBaseFirst_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("baseN");
+    Row("onto base-N", "Edit2", "371495", "5AB27");
+    Row("onto decimal", "Edit1", "232187", "38AFB");
+}
+
+void ArrivalTest::dropCorrectsATypedBaseFirst() {
+    QFETCH(QString, target);
+    QFETCH(QString, decimal);
+    QFETCH(QString, baseN);
+    form_->Run({Click("SpinEdit1"), SelectAll(), Type("20")});
+    QCOMPARE(form_->Label2()->text(), QStringLiteral("Basis 20"));
+    QCOMPARE(form_->Edit2()->text(), QStringLiteral("2I0I"));
+    QVERIFY(form_->Dollar()->isHidden());
+
+    Drop(Field(target), QStringLiteral("7"));
+
+    QCOMPARE(form_->SpinEditor()->text(), QStringLiteral("16"));
+    QCOMPARE(form_->Label2()->text(), QStringLiteral("Basis 16"));
+    QVERIFY(!form_->Dollar()->isHidden());
+    QCOMPARE(form_->Edit1()->text(), decimal);
+    QCOMPARE(form_->Edit2()->text(), baseN);
+    QVERIFY2(Field(target)->hasFocus(), qPrintable(FocusName()));
 }
 
 // The base field is for a base typed or stepped, not for dropped text.

@@ -30,6 +30,8 @@ private slots:
     void baseCaptionSizesToItsText();
     void labelsNameTheirFields_data();
     void labelsNameTheirFields();
+    void labelsAreRelatedToTheirFields_data();
+    void labelsAreRelatedToTheirFields();
     void focusOrder_data();
     void focusOrder();
     void resizedWindowKeepsPlaces_data();
@@ -135,6 +137,36 @@ void WindowTest::labelsNameTheirFields() {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form_->Control(field));
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), name);
+}
+
+// A screen reader tells what a label stands for by its relation to a field,
+// both ways: the "$" belongs to the base-N field (whose name stays its
+// caption's, labelsNameTheirFields).
+void WindowTest::labelsAreRelatedToTheirFields_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("field");
+
+    Row("decimal caption", "Label1", "Edit1");
+    Row("base caption", "Label2", "Edit2");
+    Row("dollar sign", "LDollar", "Edit2");
+    Row("base field caption", "Label4", "SpinEdit1");
+}
+
+void WindowTest::labelsAreRelatedToTheirFields() {
+    QFETCH(QString, label);
+    QFETCH(QString, field);
+    QAccessibleInterface* labelFace = QAccessible::queryAccessibleInterface(form_->Control(label));
+    QAccessibleInterface* fieldFace = QAccessible::queryAccessibleInterface(form_->Control(field));
+    QVERIFY(labelFace && fieldFace);
+    const auto related = [](QAccessibleInterface* from, QAccessible::Relation relation) {
+        QList<QAccessibleInterface*> found;
+        for (const auto& [other, kind] : from->relations(relation)) {
+            found << other;
+        }
+        return found;
+    };
+    QVERIFY2(related(labelFace, QAccessible::Labelled).contains(fieldFace), "label to field");
+    QVERIFY2(related(fieldFace, QAccessible::Label).contains(labelFace), "field to label");
 }
 
 void WindowTest::focusOrder_data() {

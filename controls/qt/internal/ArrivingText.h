@@ -1,6 +1,6 @@
 #pragma once
 // What a one-line field takes of text that arrives whole: pasted from a
-// clipboard or dropped onto it.
+// clipboard, dropped onto it, or written into it by assistive technology.
 
 #include <QString>
 #include <QStringView>
@@ -8,3 +8,6 @@
 // The text before the first line break (CR or LF), or all of it when it has
 // none. Tabs and every other character stay as they are.
 QString FirstLine(QStringView text);
+
+// Whether the text holds a CR or LF.
+bool HasLineBreak(QStringView text);

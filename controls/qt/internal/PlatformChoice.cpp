@@ -5,9 +5,9 @@
 
 namespace {
 
-bool IsSet(const EnvironmentLookup& environment, const char* name) {
+const char* SetValue(const EnvironmentLookup& environment, const char* name) {
     const char* value = environment(name);
-    return value != nullptr && *value != '\0';
+    return value != nullptr && *value != '\0' ? value : nullptr;
 }
 
 // Qt reads "-platform NAME" and "--platform NAME" from the command line.
@@ -20,18 +20,20 @@ bool PlatformOptionGiven(std::span<char* const> arguments) {
 
 } // namespace
 
+// Each display is probed only when the choice depends on it, X first: where
+// both open, the window runs on X11.
 PlatformChoice ChoosePlatform(const EnvironmentLookup& environment,
-                              std::span<char* const> arguments) {
-    if (IsSet(environment, "QT_QPA_PLATFORM") || PlatformOptionGiven(arguments)) {
+                              std::span<char* const> arguments, const DisplayProbes& probes) {
+    if (SetValue(environment, "QT_QPA_PLATFORM") != nullptr || PlatformOptionGiven(arguments)) {
         return PlatformChoice::QtDefault;
     }
-    const bool x11 = IsSet(environment, "DISPLAY");
-    const bool wayland = IsSet(environment, "WAYLAND_DISPLAY");
-    if (x11 && wayland) {
-        return PlatformChoice::PreferXcb;
+    const char* x11 = SetValue(environment, "DISPLAY");
+    const char* wayland = SetValue(environment, "WAYLAND_DISPLAY");
+    if (x11 != nullptr && probes.x11(x11)) {
+        return wayland != nullptr ? PlatformChoice::PreferXcb : PlatformChoice::QtDefault;
     }
-    if (!x11 && !wayland) {
-        return PlatformChoice::NoDisplay;
+    if (wayland != nullptr && probes.wayland(wayland)) {
+        return x11 != nullptr ? PlatformChoice::Wayland : PlatformChoice::QtDefault;
     }
-    return PlatformChoice::QtDefault;
+    return PlatformChoice::NoDisplay;
 }
