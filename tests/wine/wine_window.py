@@ -150,9 +150,13 @@ class Probe:
         """The program's window as a dict, or None."""
         return json.loads(self.ask("state"))["window"]
 
+    def wait_for_window_gone(self):
+        polling.wait_for("the window Umrechnen gone", lambda: self.probe.window() is None, PATIENCE_SECONDS)
+
     def stop(self):
         self.process.stdin.close()
         self.process.wait(timeout=PATIENCE_SECONDS)
+        self.process.stdout.close()
 
 
 def xdotool(*arguments):
@@ -162,15 +166,18 @@ def xdotool(*arguments):
 class Program:
     """The program under Wine, from its start until close_and_wait() or stop()."""
 
-    def __init__(self, probe, command=None):
+    def __init__(self, probe, command=None, launcher=False):
+        """Runs command, by default the program; a launcher command starts the
+        program and ends, so the program's end shows only in its window."""
         self.probe = probe
+        self.launcher = launcher
         self.process = subprocess.Popen(command or [WINE_RUN, PROGRAM])
         self.view = polling.wait_for(
             "the window Umrechnen, shown with its controls", self._shown_view, PATIENCE_SECONDS
         )
 
     def _shown_view(self):
-        if self.process.poll() is not None:
+        if not self.launcher and self.process.poll() is not None:
             raise AssertionError(f"FAIL: awaited the window Umrechnen, saw the program end with {self.process.returncode}")
         window = self.probe.window()
         if window and window["visible"] and window["controls"]:
@@ -206,12 +213,15 @@ class Program:
                 f"FAIL: awaited the end of the program, saw it running after {PATIENCE_SECONDS} s"
             ) from None
 
+    def wait_for_window_gone(self):
+        polling.wait_for("the window Umrechnen gone", lambda: self.probe.window() is None, PATIENCE_SECONDS)
+
     def stop(self):
         """Ends the program however it stands: closed if it can, else killed."""
-        if self.process.poll() is None and self.probe.ask("close") == "closing":
+        if (self.launcher or self.process.poll() is None) and self.probe.ask("close") == "closing":
             try:
-                self.process.wait(timeout=PATIENCE_SECONDS)
-            except subprocess.TimeoutExpired:
+                self.wait_for_window_gone() if self.launcher else self.process.wait(timeout=PATIENCE_SECONDS)
+            except (AssertionError, subprocess.TimeoutExpired):
                 pass
         if self.process.poll() is None:
             self.process.kill()
