@@ -11,12 +11,11 @@
 // It ends at the end of its input. It knows nothing of the program's layout:
 // the tests tell the controls apart by their class and place.
 
-#include <windows.h>
-
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
+#include <windows.h>
 
 namespace {
 
@@ -29,8 +28,8 @@ std::string Utf8(const std::wstring& text) {
         return {};
     }
     const int length = static_cast<int>(text.size());
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr,
-                                          nullptr);
+    const int bytes =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
     std::string utf8(static_cast<size_t>(bytes), '\0');
     WideCharToMultiByte(CP_UTF8, 0, text.data(), length, utf8.data(), bytes, nullptr, nullptr);
     return utf8;
@@ -44,7 +43,8 @@ std::string JsonString(const std::string& utf8) {
         if (c == '"' || c == '\\') {
             json << '\\' << c;
         } else if (byte < 0x20) {
-            json << "\\u00" << "0123456789abcdef"[byte >> 4] << "0123456789abcdef"[byte & 0xF];
+            json << "\\u00"
+                 << "0123456789abcdef"[byte >> 4] << "0123456789abcdef"[byte & 0xF];
         } else {
             json << c;
         }
@@ -53,7 +53,9 @@ std::string JsonString(const std::string& utf8) {
     return json.str();
 }
 
-const char* JsonBool(bool value) { return value ? "true" : "false"; }
+const char* JsonBool(bool value) {
+    return value ? "true" : "false";
+}
 
 std::string Handle(HWND window) {
     return std::to_string(reinterpret_cast<ULONG_PTR>(window));

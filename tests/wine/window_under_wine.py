@@ -36,6 +36,11 @@ probe = None
 
 def setUpModule():
     global probe
+    # The private X server's keyboard is an American one; give it the key for
+    # "ß" that a German one has. Without it xdotool maps a spare key to "ß"
+    # just while it types, and Wine, which reads the keyboard's map when a
+    # program starts, loses the first key typed so.
+    subprocess.run(["xmodmap", "-e", "keycode any = ssharp"], check=True)
     probe = wine_window.Probe()
 
 
