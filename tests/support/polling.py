@@ -13,3 +13,20 @@ def wait_for(description, probe, patience_seconds=10):
         if time.monotonic() > deadline:
             raise AssertionError(f"timed out waiting for {description}")
         time.sleep(0.05)
+
+
+def wait_for_value(description, read, expected, patience_seconds=10):
+    """Polls read() until it returns expected; fails with what it returned last."""
+    seen = []
+
+    def matches():
+        seen.append(read())
+        return seen[-1] == expected
+
+    try:
+        wait_for(description, matches, patience_seconds)
+    except AssertionError:
+        raise AssertionError(
+            f"FAIL: awaited {description}: {expected!r}, saw {seen[-1]!r}"
+        ) from None
+    return seen[-1]
