@@ -49,6 +49,9 @@ void Label::FitToCaption() {
     ReleaseDC(Handle(), context);
     SetWindowPos(Handle(), nullptr, 0, 0, fitted_.cx, fitted_.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Painted anew as a whole: after a resize the control repaints only the
+    // part the new size uncovers, leaving bits of the old caption.
+    InvalidateRect(Handle(), nullptr, TRUE);
 }
 
 } // namespace native
