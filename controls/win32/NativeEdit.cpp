@@ -22,7 +22,9 @@ bool Edit::SetText(const std::string& text) {
     if (text == Text()) {
         return false;
     }
+    writing_ = true;
     SetWindowTextW(Handle(), WideOf(text).c_str());
+    writing_ = false;
     SendMessageW(Handle(), EM_SETSEL, 0, 0);
     SendMessageW(Handle(), EM_SCROLLCARET, 0, 0);
     return true;
@@ -42,9 +44,27 @@ void Edit::Command(WORD code) {
         return;
     }
     lastText_ = std::move(text);
+    if (!writing_) {
+        TakeFocusForEdit();
+    }
     if (onChange && !form_.Destroying()) {
         onChange();
     }
+}
+
+// A change that SetText did not make is the user's, even when it reaches the
+// field without the focus (a write by assistive technology): the field takes
+// the focus first, as a click would, so that the handler finds it focused.
+void Edit::TakeFocusForEdit() {
+    if (GetFocus() == Handle() || !IsWindowVisible(Handle())) {
+        return;
+    }
+    if (GetForegroundWindow() != form_.Handle()) {
+        SetForegroundWindow(form_.Handle());
+    }
+    clickFocus_ = true;
+    SetFocus(Handle());
+    clickFocus_ = false;
 }
 
 void Edit::ClearEvents() {

@@ -41,10 +41,12 @@ private:
     bool PastedFirstLineOfLines();
     LRESULT FocusArrived(HWND window, WPARAM wParam, LPARAM lParam);
     LRESULT LeftPress(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void TakeFocusForEdit();
 
     TCharCase charCase_ = ecNormal;
     std::wstring lastText_;   // the text of the last change, to pass over changes that are none
     bool clickFocus_ = false; // a left click into the field brings the focus: caret where clicked
+    bool writing_ = false;    // SetText is writing: the change is the program's
 };
 
 } // namespace native
