@@ -332,33 +332,41 @@ SIZE Form::ControlsExtent() const {
     return extent;
 }
 
-// A bar shows when the client area is smaller than the controls in its
-// direction; the system hides it when its page covers its range.
+// A bar shows when the controls do not fit the client area as it would be
+// without bars, or no longer fit beside the other bar. Each bar's page is the
+// client area that remains, so the system shows it exactly then.
 void Form::UpdateScrollBars() {
     const SIZE extent = ControlsExtent();
+    const auto dpi = static_cast<UINT>(placement_.dpi);
+    const int barWidth = GetSystemMetricsForDpi(SM_CXVSCROLL, dpi);
+    const int barHeight = GetSystemMetricsForDpi(SM_CYHSCROLL, dpi);
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE));
     RECT client;
     GetClientRect(window_, &client);
-    SCROLLINFO horizontal{sizeof(SCROLLINFO),
-                          SIF_RANGE | SIF_PAGE,
-                          0,
-                          extent.cx - 1,
-                          static_cast<UINT>(client.right),
-                          0,
-                          0};
-    SetScrollInfo(window_, SB_HORZ, &horizontal, TRUE);
-    SCROLLINFO vertical{sizeof(SCROLLINFO),
-                        SIF_RANGE | SIF_PAGE,
-                        0,
-                        extent.cy - 1,
-                        static_cast<UINT>(client.bottom),
-                        0,
-                        0};
-    SetScrollInfo(window_, SB_VERT, &vertical, TRUE);
+    const int width = client.right + ((style & WS_VSCROLL) != 0 ? barWidth : 0);
+    const int height = client.bottom + ((style & WS_HSCROLL) != 0 ? barHeight : 0);
+    bool horizontal = extent.cx > width;
+    bool vertical = extent.cy > height;
+    vertical = vertical || (horizontal && extent.cy > height - barHeight);
+    horizontal = horizontal || (vertical && extent.cx > width - barWidth);
+    SetScrollBar(SB_HORZ, extent.cx, width - (vertical ? barWidth : 0));
+    SetScrollBar(SB_VERT, extent.cy, height - (horizontal ? barHeight : 0));
     const POINT scrolled{GetScrollPos(window_, SB_HORZ), GetScrollPos(window_, SB_VERT)};
     if (scrolled.x != placement_.scrolled.x || scrolled.y != placement_.scrolled.y) {
         placement_.scrolled = scrolled;
         Layout();
     }
+}
+
+void Form::SetScrollBar(int bar, int extent, int page) {
+    SCROLLINFO info{sizeof(SCROLLINFO),
+                    SIF_RANGE | SIF_PAGE,
+                    0,
+                    extent - 1,
+                    static_cast<UINT>(std::max(page, 0)),
+                    0,
+                    0};
+    SetScrollInfo(window_, bar, &info, TRUE);
 }
 
 void Form::Scroll(int bar, WORD request) {

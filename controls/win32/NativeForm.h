@@ -70,6 +70,7 @@ private:
     void Layout();
     SIZE ControlsExtent() const;
     void UpdateScrollBars();
+    void SetScrollBar(int bar, int extent, int page);
     void Scroll(int bar, WORD request);
     void ScrollTo(POINT offset);
     void ScrollIntoView(HWND control);
