@@ -4,6 +4,7 @@
 #include "internal/ProgramName.h"
 
 #include <commctrl.h>
+#include <objbase.h>
 #include <string>
 
 namespace native {
@@ -42,9 +43,14 @@ Application::~Application() {
     if (window_ != nullptr) {
         DestroyWindow(window_);
     }
+    if (comStarted_) {
+        CoUninitialize();
+    }
 }
 
+// COM for the forms' accessible descriptions (AccessibleDescription.h).
 void Application::Initialize() {
+    comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                         ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
     InitCommonControlsEx(&controls);

@@ -33,6 +33,7 @@ private:
 
     HWND window_ = nullptr;
     Form* mainForm_ = nullptr;
+    bool comStarted_ = false;
 };
 
 } // namespace native

@@ -1,5 +1,6 @@
 #include "NativeForm.h"
 
+#include "AccessibleDescription.h"
 #include "NativeButton.h"
 #include "NativeEdit.h"
 #include "NativeLabel.h"
@@ -53,6 +54,7 @@ Form::Form(const TFormSettings& settings)
                  Scaled(outerSize_.cy, placement_.dpi), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     font_ = MakeFont(fontName_, fontHeight_, placement_.dpi);
     SetIcon(WideOf(settings.Icon));
+    SetAccessibleDescription(window_, WideOf(settings.Hint));
 }
 
 Form::~Form() {
@@ -247,6 +249,7 @@ LRESULT Form::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         DestroyWindow(window_);
         return 0;
     case WM_DESTROY:
+        ClearAccessibleDescription(window_);
         if (onDestroyed) {
             onDestroyed();
         }
