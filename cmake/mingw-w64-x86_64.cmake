@@ -20,3 +20,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # The cross-built tests run under Wine, in the build tree's own private Wine
 # prefix (scripts/wine-run.sh).
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run.sh)
+
+# Every program links the C++ and threads run-times statically, so it runs
+# from any folder without MinGW's DLLs beside it, under Wine and on Windows.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

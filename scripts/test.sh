@@ -17,3 +17,10 @@ cd "$root"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize --parallel "$(nproc)"
 ctest --preset sanitize --no-tests=error --parallel "$(nproc)" --timeout 300
+
+# The Windows program, cross-built with MinGW-w64, and its tests under Wine:
+# the conversion tests, the window driven by X input on a private X server,
+# the portable zip and the installer.
+cmake --preset windows >/dev/null
+cmake --build --preset windows --parallel "$(nproc)"
+ctest --preset windows --no-tests=error --parallel "$(nproc)" --timeout 300

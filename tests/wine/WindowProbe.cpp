@@ -1,0 +1,190 @@
+// Reads the program's window through the Win32 API for the tests under Wine,
+// from a process of its own beside the program, as any other program could.
+// It answers commands on standard input, one line each, so that a test pays
+// for one Wine start only:
+//   state   one line of JSON: the top-level window captioned "Umrechnen" (or
+//           null), its process, places and styles, the focused window, and
+//           every child window with its class, place, text, visibility and
+//           selection
+//   close   asks that window to close (WM_CLOSE), as its frame's close does;
+//           answers "closing" or "none"
+// It ends at the end of its input. It knows nothing of the program's layout:
+// the tests tell the controls apart by their class and place.
+
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <windows.h>
+
+namespace {
+
+// A message to another process's window gets this long to be answered, so a
+// hung program makes the probe report, never hang with it.
+constexpr UINT kAnswerMs = 2000;
+
+std::string Utf8(const std::wstring& text) {
+    if (text.empty()) {
+        return {};
+    }
+    const int length = static_cast<int>(text.size());
+    const int bytes =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<size_t>(bytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), length, utf8.data(), bytes, nullptr, nullptr);
+    return utf8;
+}
+
+std::string JsonString(const std::string& utf8) {
+    std::ostringstream json;
+    json << '"';
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            json << '\\' << c;
+        } else if (byte < 0x20) {
+            json << "\\u00"
+                 << "0123456789abcdef"[byte >> 4] << "0123456789abcdef"[byte & 0xF];
+        } else {
+            json << c;
+        }
+    }
+    json << '"';
+    return json.str();
+}
+
+const char* JsonBool(bool value) {
+    return value ? "true" : "false";
+}
+
+std::string Handle(HWND window) {
+    return std::to_string(reinterpret_cast<ULONG_PTR>(window));
+}
+
+LRESULT Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kAnswerMs, &answer);
+    return static_cast<LRESULT>(answer);
+}
+
+// The text as the window itself holds it: WM_GETTEXT, which reaches into
+// another process, where GetWindowTextW would read only a caption that an
+// edit control does not keep up to date.
+std::wstring Text(HWND window) {
+    const auto length = static_cast<size_t>(Ask(window, WM_GETTEXTLENGTH, 0, 0));
+    std::wstring text(length + 1, L'\0');
+    const auto copied = static_cast<size_t>(
+        Ask(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data())));
+    text.resize(copied < length ? copied : length);
+    return text;
+}
+
+std::wstring ClassName(HWND window) {
+    wchar_t name[256] = {};
+    GetClassNameW(window, name, 256);
+    return name;
+}
+
+std::wstring ImagePath(DWORD process) {
+    std::wstring path;
+    if (HANDLE handle = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process)) {
+        wchar_t buffer[MAX_PATH] = {};
+        DWORD size = MAX_PATH;
+        if (QueryFullProcessImageNameW(handle, 0, buffer, &size)) {
+            path.assign(buffer, size);
+        }
+        CloseHandle(handle);
+    }
+    return path;
+}
+
+std::string Rect(const RECT& rect) {
+    std::ostringstream json;
+    json << "[" << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom << "]";
+    return json.str();
+}
+
+// One child window, its place relative to the main window's client area.
+std::string ChildState(HWND main, HWND child) {
+    RECT rect{};
+    GetWindowRect(child, &rect);
+    MapWindowPoints(HWND_DESKTOP, main, reinterpret_cast<POINT*>(&rect), 2);
+    // EM_GETSEL answers start and end in one value; windows that are no
+    // edit controls answer 0.
+    const auto selection = static_cast<DWORD>(Ask(child, EM_GETSEL, 0, 0));
+    std::ostringstream json;
+    json << "{\"hwnd\":" << Handle(child) << ",\"class\":" << JsonString(Utf8(ClassName(child)))
+         << ",\"rect\":" << Rect(rect) << ",\"text\":" << JsonString(Utf8(Text(child)))
+         << ",\"visible\":" << JsonBool(IsWindowVisible(child) != FALSE) << ",\"selection\":["
+         << LOWORD(selection) << "," << HIWORD(selection) << "]}";
+    return json.str();
+}
+
+BOOL CALLBACK CollectChild(HWND child, LPARAM children) {
+    reinterpret_cast<std::vector<HWND>*>(children)->push_back(child);
+    return TRUE;
+}
+
+std::string WindowState(HWND main) {
+    DWORD process = 0;
+    const DWORD thread = GetWindowThreadProcessId(main, &process);
+    GUITHREADINFO gui{};
+    gui.cbSize = sizeof gui;
+    GetGUIThreadInfo(thread, &gui);
+    RECT outer{};
+    GetWindowRect(main, &outer);
+    RECT client{};
+    GetClientRect(main, &client);
+    MapWindowPoints(main, HWND_DESKTOP, reinterpret_cast<POINT*>(&client), 2);
+    const auto extended = static_cast<DWORD>(GetWindowLongPtrW(main, GWL_EXSTYLE));
+    std::vector<HWND> children;
+    EnumChildWindows(main, CollectChild, reinterpret_cast<LPARAM>(&children));
+
+    std::ostringstream json;
+    json << "{\"hwnd\":" << Handle(main) << ",\"process\":" << process
+         << ",\"image\":" << JsonString(Utf8(ImagePath(process)))
+         << ",\"title\":" << JsonString(Utf8(Text(main))) << ",\"outer\":" << Rect(outer)
+         << ",\"client\":" << Rect(client)
+         << ",\"visible\":" << JsonBool(IsWindowVisible(main) != FALSE)
+         << ",\"topmost\":" << JsonBool((extended & WS_EX_TOPMOST) != 0)
+         << ",\"active\":" << Handle(gui.hwndActive) << ",\"focus\":" << Handle(gui.hwndFocus)
+         << ",\"controls\":[";
+    for (size_t i = 0; i < children.size(); ++i) {
+        json << (i ? "," : "") << ChildState(main, children[i]);
+    }
+    json << "]}";
+    return json.str();
+}
+
+// The top-level window captioned "Umrechnen" that holds controls: a program
+// may keep other windows of that caption, hidden, for itself.
+HWND ProgramWindow() {
+    HWND found = nullptr;
+    HWND window = nullptr;
+    while ((window = FindWindowExW(nullptr, window, nullptr, L"Umrechnen")) != nullptr) {
+        if (GetWindow(window, GW_CHILD) != nullptr) {
+            return window;
+        }
+        found = found ? found : window;
+    }
+    return found;
+}
+
+} // namespace
+
+int main() {
+    std::string command;
+    while (std::getline(std::cin, command)) {
+        HWND window = ProgramWindow();
+        if (command == "state") {
+            std::cout << "{\"window\":" << (window ? WindowState(window) : "null") << "}\n";
+        } else if (command == "close") {
+            std::cout << (window && PostMessageW(window, WM_CLOSE, 0, 0) ? "closing" : "none")
+                      << "\n";
+        } else {
+            std::cout << "unknown command: " << command << "\n";
+        }
+        std::cout.flush();
+    }
+    return 0;
+}
