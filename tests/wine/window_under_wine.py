@@ -47,6 +47,7 @@ def setUpModule():
 
 def tearDownModule():
     probe.stop()
+    wine_window.stop_wine()
 
 
 # Steps: each a function of the running program.

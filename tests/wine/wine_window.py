@@ -161,6 +161,11 @@ class Probe:
         self.process.stdout.close()
 
 
+def stop_wine():
+    """Ends every Wine process of the prefix, so none outlives the test and its X server."""
+    subprocess.run([WINE_RUN, "--stop"], check=True)
+
+
 def xdotool(*arguments):
     subprocess.run(["xdotool", *arguments], check=True)
 
