@@ -37,7 +37,10 @@ make_prefix() {
     mkdir -p "$WINEPREFIX"
     # wineboot fills the prefix; the server writes the registry to disk when
     # it ends, so the prefix is complete once the server has gone.
-    wineboot --init >/dev/null 2>&1
+    if ! wineboot --init >/dev/null 2>&1; then
+        echo "wine-run.sh: wineboot could not make the prefix $WINEPREFIX" >&2
+        exit 1
+    fi
     wineserver --wait
     touch "$made"
 }
@@ -52,6 +55,7 @@ with_lock() {
     flock "$lock"
     "$@"
     flock --unlock "$lock"
+    exec {lock}>&-
 }
 
 case ${1:-} in

@@ -62,6 +62,7 @@ def registry_has(key, text=""):
 class InstallerTest(unittest.TestCase):
     def setUp(self):
         self.probe = wine_window.Probe()
+        self.addCleanup(wine_window.stop_wine)
         self.addCleanup(self.probe.stop)
 
     def run_installer(self, option):

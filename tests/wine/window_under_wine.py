@@ -11,12 +11,13 @@ Wine prefix (tests/wine/CMakeLists.txt):
         scripts/with-display.sh python3 window_under_wine.py [TEST]
 """
 
+import contextlib
 import subprocess
 import time
 import unittest
 
 import wine_window
-from wine_window import Program, xdotool
+from wine_window import Program, View, xdotool
 
 HINT = "Ändern Sie rechts oder links die Werte"
 # The window's outer size, and its place centred on the 1280 x 1024 screen
@@ -46,6 +47,7 @@ def setUpModule():
 
 def tearDownModule():
     probe.stop()
+    wine_window.stop_wine()
 
 
 # Steps: each a function of the running program.
@@ -78,11 +80,16 @@ def type_into(name, text):
 
 
 class ProgramCase(unittest.TestCase):
-    def start(self):
+    @contextlib.contextmanager
+    def started(self):
+        """The program in its first state, stopped however the case ends, so
+        that the next case meets no window of this one."""
         program = Program(probe)
-        self.addCleanup(program.stop)
-        program.wait_for_first_state()
-        return program
+        try:
+            program.wait_for_first_state()
+            yield program
+        finally:
+            program.stop()
 
     def play(self, program, steps):
         for step in steps:
@@ -147,19 +154,17 @@ FIELD_ROWS = [
 
 class FieldTest(ProgramCase):
     def test_fields_after_keys_and_clicks(self):
+        keys = ("decimal", "baseN", "base", "caption", "dollar")
         for name, steps, *expected in FIELD_ROWS:
-            with self.subTest(name):
-                program = self.start()
+            with self.subTest(name), self.started() as program:
                 self.play(program, steps)
-                keys = ("decimal", "baseN", "base", "caption", "dollar")
-                program.wait_until(f"the fields after '{name}'", lambda view: view.fields(), dict(zip(keys, expected)))
-                program.stop()
+                program.wait_until(f"the fields after '{name}'", View.fields, dict(zip(keys, expected)))
 
 
 class WindowTest(ProgramCase):
     def test_first_state(self):
-        program = self.start()
-        view = program.read()
+        with self.started() as program:
+            view = program.read()
         window = view.window
         self.assertEqual(window["title"], "Umrechnen")
         self.assertTrue(window["topmost"], "the window is not kept on top")
@@ -170,8 +175,8 @@ class WindowTest(ProgramCase):
 
     def test_control_places(self):
         # Client-area rectangles: left, top, right, bottom.
-        program = self.start()
-        view = program.read()
+        with self.started() as program:
+            view = program.read()
         for name, rect in {"Edit1": [16, 62, 137, 83], "Edit2": [184, 62, 305, 83],
                            "Button3": [184, 8, 259, 33]}.items():
             self.assertEqual(view.get(name)["rect"], rect, name)
@@ -208,53 +213,59 @@ def focus_and_selection(view):
 class FocusTest(ProgramCase):
     def test_tab_order_and_auto_select(self):
         for name, keys in FOCUS_ROWS:
-            with self.subTest(name):
-                program = self.start()
+            with self.subTest(name), self.started() as program:
                 for number, (step, focused, whole) in enumerate(keys, 1):
                     step(program)
                     program.wait_until(f"{name}: the focus and whether all is selected after key {number}",
                                        focus_and_selection, (focused, whole))
-                program.stop()
 
     def test_click_selects_nothing(self):
         for name in TEXT_AREAS:
-            with self.subTest(name):
-                program = self.start()
+            with self.subTest(name), self.started() as program:
                 click(name)(program)
                 program.wait_until(f"the focus in {name}, nothing selected",
                                    lambda view: (view.focused(), view.selected(name)), (name, ""))
-                program.stop()
 
 
 def base_text(view):
     return view.text("SpinEdit1")
 
 
+@contextlib.contextmanager
+def mouse_button_held(point):
+    """The left mouse button pressed at point, released however the case ends."""
+    xdotool("mousemove", "--sync", *map(str, point), "mousedown", "1")
+    try:
+        yield
+    finally:
+        xdotool("mouseup", "1")
+
+
 class SpinButtonTest(ProgramCase):
     def test_press_moves_focus_in_and_selects(self):
         # At 16 the up button cannot step, so the state holds as long as the
         # button is held; Down afterwards shows the field kept the focus.
-        program = self.start()
-        click("Edit2")(program)
-        program.wait_until("the focus in the base-N field", lambda view: view.focused(), "Edit2")
-        xdotool("mousemove", "--sync", *map(str, program.view.spin_button(+1)), "mousedown", "1")
-        program.wait_until("the focus in the base field, its text selected, on the press",
-                           lambda view: (view.focused(), base_text(view), view.selected("SpinEdit1")),
-                           ("SpinEdit1", "16", "16"))
-        xdotool("mouseup", "1")
-        key("Down")(program)
-        program.wait_until("base 15 after the release and Down", base_text, "15")
+        with self.started() as program:
+            click("Edit2")(program)
+            program.wait_until("the focus in the base-N field", View.focused, "Edit2")
+            with mouse_button_held(program.view.spin_button(+1)):
+                program.wait_until("the focus in the base field, its text selected, on the press",
+                                   lambda view: (view.focused(), base_text(view), view.selected("SpinEdit1")),
+                                   ("SpinEdit1", "16", "16"))
+            key("Down")(program)
+            program.wait_until("base 15 after the release and Down", base_text, "15")
 
     def test_release_off_the_button_adds_no_step(self):
-        program = self.start()
-        self.play(program, type_into("SpinEdit1", "8"))
-        program.wait_until("base 8", base_text, "8")
-        down = program.view.spin_button(-1)
-        off = program.view.centre("Edit2")
-        xdotool("mousemove", "--sync", *map(str, down), "mousedown", "1",
-                "mousemove", "--sync", *map(str, off), "mouseup", "1")
-        key("Up")(program)
-        program.wait_until("base 9: the release off the button stepped nothing, Up one", base_text, "9")
+        with self.started() as program:
+            self.play(program, type_into("SpinEdit1", "8"))
+            program.wait_until("base 8", base_text, "8")
+            down = program.view.spin_button(-1)
+            off = program.view.centre("Edit2")
+            # One command, so the pointer leaves long before a repeat is due.
+            xdotool("mousemove", "--sync", *map(str, down), "mousedown", "1",
+                    "mousemove", "--sync", *map(str, off), "mouseup", "1")
+            key("Up")(program)
+            program.wait_until("base 9: the release off the button stepped nothing, Up one", base_text, "9")
 
     def test_held_button_repeats(self):
         # Held from 2, the button steps 400, 500 and 600 ms after the press.
@@ -271,24 +282,24 @@ class SpinButtonTest(ProgramCase):
 
     def hold_until_third_step(self):
         """Holds the up button from base 2 until it has stepped three times; the seconds that took."""
-        program = self.start()
-        self.play(program, type_into("SpinEdit1", "2"))
-        program.wait_until("base 2", base_text, "2")
-        xdotool("mousemove", "--sync", *map(str, program.view.spin_button(+1)))
-        pressed = time.monotonic()
-        xdotool("mousedown", "1")
-        steps = 0
-        while steps < 3:
-            steps = int(base_text(program.read())) - 2
-            held = time.monotonic() - pressed
-            most = most_repeat_steps(held + EARLY_S)
-            self.assertLessEqual(steps, most, f"FAIL: awaited at most {most} steps after {held:.3f} s, saw {steps}")
-            self.assertLess(held, wine_window.PATIENCE_SECONDS, f"FAIL: awaited 3 steps, saw {steps}")
-        xdotool("mouseup", "1")
-        # The release over the button adds a step of its own.
-        program.wait_until("a step on the release over the button",
-                           lambda view: int(base_text(view)) > 2 + steps, True)
-        program.stop()
+        with self.started() as program:
+            self.play(program, type_into("SpinEdit1", "2"))
+            program.wait_until("base 2", base_text, "2")
+            up = program.view.spin_button(+1)
+            xdotool("mousemove", "--sync", *map(str, up))
+            pressed = time.monotonic()
+            with mouse_button_held(up):
+                steps = 0
+                while steps < 3:
+                    steps = int(base_text(program.read())) - 2
+                    held = time.monotonic() - pressed
+                    most = most_repeat_steps(held + EARLY_S)
+                    self.assertLessEqual(steps, most, f"FAIL: awaited at most {most} steps after {held:.3f} s, "
+                                                      f"saw {steps}")
+                    self.assertLess(held, wine_window.PATIENCE_SECONDS, f"FAIL: awaited 3 steps, saw {steps}")
+            # The release over the button adds a step of its own.
+            program.wait_until("a step on the release over the button",
+                               lambda view: int(base_text(view)) > 2 + steps, True)
         return held
 
 
@@ -312,8 +323,7 @@ CLOSE_ROWS = [
 class CloseTest(ProgramCase):
     def test_closing_ends_the_program(self):
         for name, steps in CLOSE_ROWS:
-            with self.subTest(name):
-                program = self.start()
+            with self.subTest(name), self.started() as program:
                 self.play(program, steps)
                 self.assertEqual(program.wait_for_exit(), 0, f"exit status after {name}")
 

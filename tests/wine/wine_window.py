@@ -118,7 +118,9 @@ class View:
     def spin_button(self, direction):
         """The screen point in the middle of the base field's up (+1) or down (-1) button."""
         text_area = self.get("SpinEdit1")["rect"]
-        buttons = [c["rect"] for c in self.controls if inside(c["rect"], SPIN_BOX) and c["rect"] != text_area]
+        buttons = [
+            c["rect"] for c in self.controls if inside(c["rect"], SPIN_BOX) and not inside(text_area, c["rect"])
+        ]
         # The buttons are windows of their own beside the text area, or, drawn
         # by the field itself, its right edge beside the text.
         left, top, right, bottom = buttons[0] if buttons else (text_area[2] - 15, *SPIN_BOX[1:])
@@ -157,6 +159,11 @@ class Probe:
         self.process.stdin.close()
         self.process.wait(timeout=PATIENCE_SECONDS)
         self.process.stdout.close()
+
+
+def stop_wine():
+    """Ends every Wine process of the prefix, so none outlives the test and its X server."""
+    subprocess.run([WINE_RUN, "--stop"], check=True)
 
 
 def xdotool(*arguments):
