@@ -5,11 +5,11 @@
 //
 // Initialize() names the application after the program file, as the task bar
 // shows it: the file's name up to its first ".", every letter after the first
-// in lower case ("umrechnen.exe" gives "Umrechnen"); no display name is set, so
-// window captions stay exactly as the forms give them. The forms' own texts
-// are the program's and never translated; what the toolkit draws itself, such
-// as a field's context menu, follows the user's language where the toolkit
-// has its texts.
+// in lower case ("UMRECHNEN.EXE" gives "Umrechnen", "umrechnen.exe"
+// "umrechnen"). No display name is set, so window captions stay exactly as
+// the forms give them. The forms' own texts are the program's and never
+// translated; what the toolkit draws itself, such as a field's context menu,
+// follows the user's language where the toolkit has its texts.
 
 #include "TForm.h"
 
