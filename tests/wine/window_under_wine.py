@@ -233,10 +233,14 @@ def base_text(view):
 
 @contextlib.contextmanager
 def mouse_button_held(point):
-    """The left mouse button pressed at point, released however the case ends."""
-    xdotool("mousemove", "--sync", *map(str, point), "mousedown", "1")
+    """The left mouse button pressed at point, released however the case ends;
+    gives the time of the press. The pointer moves there first, on its own:
+    xdotool's synchronous move waits long for a pointer already in place."""
+    xdotool("mousemove", "--sync", *map(str, point))
+    pressed = time.monotonic()
+    xdotool("mousedown", "1")
     try:
-        yield
+        yield pressed
     finally:
         xdotool("mouseup", "1")
 
@@ -285,10 +289,7 @@ class SpinButtonTest(ProgramCase):
         with self.started() as program:
             self.play(program, type_into("SpinEdit1", "2"))
             program.wait_until("base 2", base_text, "2")
-            up = program.view.spin_button(+1)
-            xdotool("mousemove", "--sync", *map(str, up))
-            pressed = time.monotonic()
-            with mouse_button_held(up):
+            with mouse_button_held(program.view.spin_button(+1)) as pressed:
                 steps = 0
                 while steps < 3:
                     steps = int(base_text(program.read())) - 2
