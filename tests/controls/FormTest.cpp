@@ -42,6 +42,7 @@ private slots:
     void focusScrollsTheControlIntoView();
 
     void formIsNotInTheTabCycle();
+    void formIsAnnouncedAsAWindow_data();
     void formIsAnnouncedAsAWindow();
     void fontHeightIsThePixelSizeOfTheCharacters();
     void labelSizesItselfToItsCaption();
@@ -188,8 +189,19 @@ void FormTest::formIsNotInTheTabCycle() {
     }
 }
 
+// The same name before the window exists on the screen and after.
+void FormTest::formIsAnnouncedAsAWindow_data() {
+    QTest::addColumn<bool>("shown");
+    Row("before the first show", false);
+    Row("shown", true);
+}
+
 void FormTest::formIsAnnouncedAsAWindow() {
+    QFETCH(bool, shown);
     form_->setWindowTitle(QStringLiteral("Umrechnen"));
+    if (shown) {
+        QVERIFY(ShowActive(form_.get()));
+    }
     QAccessibleInterface* form = QAccessible::queryAccessibleInterface(form_.get());
     QVERIFY(form != nullptr);
     QCOMPARE(form->role(), QAccessible::Window);
