@@ -32,7 +32,8 @@ int Win1252ByteOf(char32_t c) {
         return static_cast<int>(c);
     }
     for (unsigned i = 0; i < kUnlikeLatin1.size(); ++i) {
-        if (kUnlikeLatin1[i] == c) {
+        // Every entry is a whole character (none is a surrogate half).
+        if (static_cast<char32_t>(kUnlikeLatin1[i]) == c) {
             return static_cast<int>(kFirstUnlikeLatin1 + i);
         }
     }

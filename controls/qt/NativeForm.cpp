@@ -5,6 +5,7 @@
 #include "internal/FontHeight.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QScreen>
 #include <QStyle>
@@ -151,6 +152,25 @@ bool Form::event(QEvent* event) {
 void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     UpdateScrollBars();
+}
+
+// Qt 6.11 hands a right click's menu event to the widget that the pointer last
+// moved over or entered rather than to the one clicked: to the form itself
+// when the pointer has not moved since it entered the window, so the field
+// under it would open no menu. The event goes on to the control under the
+// pointer, once: one that does not take it hands it back here, where it ends.
+void Form::contextMenuEvent(QContextMenuEvent* event) {
+    QWidget* control = childAt(event->pos());
+    if (event->reason() != QContextMenuEvent::Mouse || control == nullptr || passingMenuOn_) {
+        event->ignore();
+        return;
+    }
+    QContextMenuEvent atControl(event->reason(), control->mapFrom(this, event->pos()),
+                                event->globalPos(), event->modifiers());
+    passingMenuOn_ = true;
+    QCoreApplication::sendEvent(control, &atControl);
+    passingMenuOn_ = false;
+    event->setAccepted(atControl.isAccepted());
 }
 
 QList<QWidget*> Form::Controls() const {

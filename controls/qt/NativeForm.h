@@ -3,8 +3,9 @@
 // does: its size as set before the first show is the outer size, frame
 // included; it places itself at its first show by its Position, keeps above
 // other windows by its FormStyle, scrolls its controls when the client area is
-// smaller than they are, and takes no focus itself. FontHeight is the
-// character height in pixels as in native::Label.
+// smaller than they are, and takes no focus itself. A right click's menu event
+// that reaches the form goes on to the control under the pointer. FontHeight
+// is the character height in pixels as in native::Label.
 //
 // While a form definition builds it, it notes each control's tab order and
 // each label's focus control; FinishCreate() applies them once every control
@@ -46,6 +47,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void PlaceOnDesktop();
@@ -65,6 +67,7 @@ private:
     QPoint scrolled_;
     std::vector<std::pair<int, QWidget*>> tabOrder_;        // until FinishCreate
     std::vector<std::pair<Label*, QString>> focusControls_; // until FinishCreate
+    bool passingMenuOn_ = false; // a menu event is on its way to a control
 };
 
 } // namespace native

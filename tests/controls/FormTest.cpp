@@ -1,5 +1,5 @@
 // The form and its simple controls: placement, stacking, scroll bars, focus,
-// fonts, self-sizing labels and the button's keys.
+// right-click menus, fonts, self-sizing labels and the button's keys.
 
 #include "Input.h"
 #include "NativeButton.h"
@@ -9,7 +9,9 @@
 #include "Table.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -42,6 +44,9 @@ private slots:
     void focusScrollsTheControlIntoView();
 
     void formIsNotInTheTabCycle();
+    void rightClickMenuGoesToTheControlUnderThePointer_data();
+    void rightClickMenuGoesToTheControlUnderThePointer();
+    void formIsAnnouncedAsAWindow_data();
     void formIsAnnouncedAsAWindow();
     void fontHeightIsThePixelSizeOfTheCharacters();
     void labelSizesItselfToItsCaption();
@@ -188,8 +193,46 @@ void FormTest::formIsNotInTheTabCycle() {
     }
 }
 
+void FormTest::rightClickMenuGoesToTheControlUnderThePointer_data() {
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<bool>("fieldMenu");
+    Row("over a field", kControlPlace.center(), true);
+    Row("over the button, which has no menu", QPoint(200, 20), false);
+    Row("over the background", QPoint(5, 120), false);
+}
+
+// The menu event of a right click can reach the form itself, as Qt 6.11 sends
+// it where the pointer last moved or entered.
+void FormTest::rightClickMenuGoesToTheControlUnderThePointer() {
+    QFETCH(QPoint, at);
+    QFETCH(bool, fieldMenu);
+    QVERIFY(ShowActive(form_.get()));
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, form_->mapToGlobal(at));
+    QApplication::sendEvent(form_.get(), &click);
+    QCOMPARE(click.isAccepted(), fieldMenu);
+    if (!fieldMenu) {
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
+        return;
+    }
+    QMenu* menu = WaitForPopupMenu();
+    QVERIFY(menu != nullptr);
+    QCOMPARE(menu->parentWidget(), first_);
+    menu->close();
+}
+
+// The same name before the window exists on the screen and after.
+void FormTest::formIsAnnouncedAsAWindow_data() {
+    QTest::addColumn<bool>("shown");
+    Row("before the first show", false);
+    Row("shown", true);
+}
+
 void FormTest::formIsAnnouncedAsAWindow() {
+    QFETCH(bool, shown);
     form_->setWindowTitle(QStringLiteral("Umrechnen"));
+    if (shown) {
+        QVERIFY(ShowActive(form_.get()));
+    }
     QAccessibleInterface* form = QAccessible::queryAccessibleInterface(form_.get());
     QVERIFY(form != nullptr);
     QCOMPARE(form->role(), QAccessible::Window);

@@ -1,7 +1,7 @@
 #pragma once
 // What screen readers learn of the layer's controls beyond Qt's defaults: a
 // form is announced as a window (Qt would call a plain top-level widget a
-// filler).
+// filler), named by its caption.
 
 // Installs the layer's accessibility factory; only the first call does.
 void InstallControlsAccessibility();
