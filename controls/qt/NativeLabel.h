@@ -16,6 +16,8 @@ public:
     explicit Label(QWidget* parent = nullptr);
 
     void SetCaption(const std::string& caption);
+    void Show() { show(); }
+    void Hide() { hide(); }
 
     int FontHeight() const;
     void SetFontHeight(int height);
