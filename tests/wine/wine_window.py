@@ -170,6 +170,14 @@ def xdotool(*arguments):
     subprocess.run(["xdotool", *arguments], check=True)
 
 
+def x_focus_on_program():
+    def windows(*arguments):
+        found = subprocess.run(["xdotool", *arguments], capture_output=True, text=True)
+        return set(found.stdout.split())
+
+    return bool(windows("getwindowfocus") & windows("search", "--onlyvisible", "--name", "^Umrechnen$"))
+
+
 class Program:
     """The program under Wine, from its start until close_and_wait() or stop()."""
 
@@ -205,12 +213,16 @@ class Program:
         return self.view
 
     def wait_for_first_state(self):
-        """The first activation puts the focus into the decimal field, its text selected."""
+        """The first activation puts the focus into the decimal field, its text
+        selected; keys reach the program once the X server's keyboard focus
+        is on its window too, which a busy window manager gives it later."""
         self.wait_until(
             "the focus in the decimal field, its whole text selected",
             lambda view: (view.focused(), view.selected("Edit1")),
             ("Edit1", "23218"),
         )
+        polling.wait_for_value("the X keyboard focus on the window Umrechnen", x_focus_on_program, True,
+                               PATIENCE_SECONDS)
 
     def wait_for_exit(self):
         try:
