@@ -171,11 +171,21 @@ def xdotool(*arguments):
 
 
 def x_focus_on_program():
+    """Whether the X keyboard focus is on the program's window; if not, asks
+    the window manager to activate it, as a window manager that prevents
+    focus stealing may leave a new window without the focus on a busy
+    machine."""
+
     def windows(*arguments):
         found = subprocess.run(["xdotool", *arguments], capture_output=True, text=True)
         return set(found.stdout.split())
 
-    return bool(windows("getwindowfocus") & windows("search", "--onlyvisible", "--name", "^Umrechnen$"))
+    program = windows("search", "--onlyvisible", "--name", "^Umrechnen$")
+    if windows("getwindowfocus") & program:
+        return True
+    for window in program:
+        subprocess.run(["xdotool", "windowactivate", window], capture_output=True)
+    return False
 
 
 class Program:
