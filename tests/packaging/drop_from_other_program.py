@@ -14,7 +14,6 @@ import contextlib
 import os
 import queue
 import subprocess
-import sys
 import threading
 import unittest
 
@@ -185,23 +184,5 @@ class DropFromOtherProgramTest(unittest.TestCase):
         wait_for_value("focus back in the window", self.program.focused, [(pyatspi.ROLE_TEXT, "Dezimal")])
 
 
-def mutter_major():
-    """The major version of the mutter that manages the windows, None under another window manager."""
-    if os.environ.get("WM") != "mutter":
-        return None
-    said = subprocess.run(["mutter", "--version"], capture_output=True, text=True).stdout.split()
-    return int(said[1].split(".")[0]) if len(said) > 1 and said[1][:1].isdigit() else None
-
-
-# Under mutter 48 as X11 window manager (Debian 13) the window never offered
-# to take the drag in any case, while the same program takes it under
-# openbox, metacity, xfwm4 and mutter 43; not understood yet, so reported as
-# skipped there, with the reason, rather than passed.
-FIRST_MUTTER_WITHOUT_DROPS = 48
-
 if __name__ == "__main__":
-    if (mutter_major() or 0) >= FIRST_MUTTER_WITHOUT_DROPS:
-        print(f"SKIP: under mutter {mutter_major()} as X11 window manager the window is never offered the drag"
-              " (open fault, under study)")
-        sys.exit(77)
     unittest.main(verbosity=2)

@@ -100,8 +100,11 @@ class RunningWindow:
         return "runs" if status is None else f"ended with status {status}"
 
     def _find_x_window(self):
+        # --all: by itself xdotool takes a window that meets either condition,
+        # and a window manager that draws frames in a program of its own
+        # names each frame after its window.
         found = subprocess.run(
-            ["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid), "--name", "^Umrechnen$"],
+            ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid), "--name", "^Umrechnen$"],
             capture_output=True,
             text=True,
         )
