@@ -148,6 +148,11 @@ class Probe:
             raise AssertionError(f"FAIL: the probe ended with {self.process.wait()} on {command!r}")
         return answer.strip()
 
+    def put_on_clipboard(self, text):
+        answer = self.ask("clipboard " + text.encode("utf-16-le").hex())
+        if answer != "ok":
+            raise AssertionError(f"FAIL: awaited the text on the clipboard, the probe answered {answer!r}")
+
     def window(self):
         """The program's window as a dict, or None."""
         return json.loads(self.ask("state"))["window"]
