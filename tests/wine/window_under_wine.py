@@ -106,6 +106,18 @@ def paste_into(name, text, keys=("ctrl+v",)):
 
 
 LONG_NUMBER = "0" * 100000 + "FF"
+# Wine's edit control takes time quadratic in the length of its line: a
+# paste of LONG_NUMBER keeps the window from answering for some 40 s on an
+# idle machine (a plain EDIT control there takes 14 s for EM_REPLACESEL of
+# 100,000 characters and 44 s for SetWindowTextW).
+LONG_LINE = 10000
+LONG_LINE_PATIENCE_SECONDS = 240
+
+
+def patience_for(expected):
+    """How long a field row may wait: long for a field of a long line."""
+    longest = max(len(value) for value in expected if isinstance(value, str))
+    return LONG_LINE_PATIENCE_SECONDS if longest > LONG_LINE else wine_window.PATIENCE_SECONDS
 
 
 class ProgramCase(unittest.TestCase):
@@ -203,7 +215,8 @@ class FieldTest(ProgramCase):
         for name, steps, *expected in FIELD_ROWS:
             with self.subTest(name), self.started() as program:
                 self.play(program, steps)
-                program.wait_until(f"the fields after '{name}'", View.fields, dict(zip(keys, expected)))
+                program.wait_until(f"the fields after '{name}'", View.fields, dict(zip(keys, expected)),
+                                   patience_for(expected))
 
 
 class WindowTest(ProgramCase):

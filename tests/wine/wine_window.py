@@ -212,9 +212,9 @@ class Program:
         self.view = View(window)
         return self.view
 
-    def wait_until(self, description, read, expected):
+    def wait_until(self, description, read, expected, patience=PATIENCE_SECONDS):
         """Waits until read(view) gives expected; returns that view."""
-        polling.wait_for_value(description, lambda: read(self.read()), expected, PATIENCE_SECONDS)
+        polling.wait_for_value(description, lambda: read(self.read()), expected, patience)
         return self.view
 
     def wait_for_first_state(self):
