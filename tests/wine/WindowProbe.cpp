@@ -3,17 +3,24 @@
 // It answers commands on standard input, one line each, so that a test pays
 // for one Wine start only:
 //   state   one line of JSON: the top-level window captioned "Umrechnen" (or
-//           null), its process, places and styles, the focused window, and
+//           null), its process, places and styles, the focused window,
+//           whether a popup menu is open, and
 //           every child window with its class, place, text, visibility and
 //           selection
 //   close   asks that window to close (WM_CLOSE), as its frame's close does;
 //           answers "closing" or "none"
+//   clipboard HEX
+//           puts the text whose UTF-16LE bytes HEX spells on the clipboard
+//           (CF_UNICODETEXT), so that a paste meets exactly that text;
+//           answers "ok" or "failed"
 // It ends at the end of its input. It knows nothing of the program's layout:
 // the tests tell the controls apart by their class and place.
 
+#include <cstring>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 #include <windows.h>
 
@@ -22,6 +29,8 @@ namespace {
 // A message to another process's window gets this long to be answered, so a
 // hung program makes the probe report, never hang with it.
 constexpr UINT kAnswerMs = 2000;
+
+constexpr std::string_view kClipboard = "clipboard ";
 
 std::string Utf8(const std::wstring& text) {
     if (text.empty()) {
@@ -125,6 +134,12 @@ BOOL CALLBACK CollectChild(HWND child, LPARAM children) {
     return TRUE;
 }
 
+// Whether a popup menu is open, such as an edit control's context menu.
+bool MenuShown() {
+    const HWND menu = FindWindowW(L"#32768", nullptr);
+    return menu != nullptr && IsWindowVisible(menu);
+}
+
 std::string WindowState(HWND main) {
     DWORD process = 0;
     const DWORD thread = GetWindowThreadProcessId(main, &process);
@@ -147,8 +162,8 @@ std::string WindowState(HWND main) {
          << ",\"client\":" << Rect(client)
          << ",\"visible\":" << JsonBool(IsWindowVisible(main) != FALSE)
          << ",\"topmost\":" << JsonBool((extended & WS_EX_TOPMOST) != 0)
-         << ",\"active\":" << Handle(gui.hwndActive) << ",\"focus\":" << Handle(gui.hwndFocus)
-         << ",\"controls\":[";
+         << ",\"menu\":" << JsonBool(MenuShown()) << ",\"active\":" << Handle(gui.hwndActive)
+         << ",\"focus\":" << Handle(gui.hwndFocus) << ",\"controls\":[";
     for (size_t i = 0; i < children.size(); ++i) {
         json << (i ? "," : "") << ChildState(main, children[i]);
     }
@@ -170,6 +185,44 @@ HWND ProgramWindow() {
     return found;
 }
 
+std::wstring TextOfHex(const std::string& hex) {
+    std::wstring text;
+    for (size_t i = 0; i + 4 <= hex.size(); i += 4) {
+        const unsigned long low = std::stoul(hex.substr(i, 2), nullptr, 16);
+        const unsigned long high = std::stoul(hex.substr(i + 2, 2), nullptr, 16);
+        text += static_cast<wchar_t>(low | high << 8);
+    }
+    return text;
+}
+
+// The clipboard's new owner: a window of the probe's own, for as long as
+// the probe runs, since a clipboard opened for no window cannot be written.
+HWND ClipboardOwner() {
+    static const HWND owner =
+        CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    return owner;
+}
+
+bool PutOnClipboard(const std::wstring& text) {
+    const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (memory == nullptr) {
+        return false;
+    }
+    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+    GlobalUnlock(memory);
+    if (!OpenClipboard(ClipboardOwner())) {
+        GlobalFree(memory);
+        return false;
+    }
+    const bool put = EmptyClipboard() && SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    if (!put) {
+        GlobalFree(memory);
+    }
+    CloseClipboard();
+    return put;
+}
+
 } // namespace
 
 int main() {
@@ -181,6 +234,9 @@ int main() {
         } else if (command == "close") {
             std::cout << (window && PostMessageW(window, WM_CLOSE, 0, 0) ? "closing" : "none")
                       << "\n";
+        } else if (command.starts_with(kClipboard)) {
+            const bool put = PutOnClipboard(TextOfHex(command.substr(kClipboard.size())));
+            std::cout << (put ? "ok" : "failed") << "\n";
         } else {
             std::cout << "unknown command: " << command << "\n";
         }

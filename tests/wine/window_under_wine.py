@@ -69,6 +69,27 @@ def spin_button(direction):
     )
 
 
+def paste(text, *keys):
+    """Puts text on the clipboard, then pastes it with keys."""
+    def step(program):
+        program.probe.put_on_clipboard(text)
+        key(*keys)(program)
+
+    return step
+
+
+def paste_from_menu(name, text):
+    """Puts text on the clipboard, then pastes it through the field's context
+    menu: a right click, and the menu's key for Paste once the menu is up."""
+    def step(program):
+        program.probe.put_on_clipboard(text)
+        xdotool("mousemove", "--sync", *map(str, program.view.centre(name)), "click", "3")
+        program.wait_until(f"the context menu of {name} open", lambda view: view.window["menu"], True)
+        key("p")(program)
+
+    return step
+
+
 TAB = key("Tab")
 BACKTAB = key("shift+Tab")
 SELECT_ALL = key("End", "shift+Home")
@@ -77,6 +98,26 @@ SELECT_ALL = key("End", "shift+Home")
 def type_into(name, text):
     """Replaces a field's text by typing; the field keeps the focus."""
     return [click(name), SELECT_ALL, type_text(text)]
+
+
+def paste_into(name, text, keys=("ctrl+v",)):
+    """Replaces a field's text by a paste; the field keeps the focus."""
+    return [click(name), SELECT_ALL, paste(text, *keys)]
+
+
+LONG_NUMBER = "0" * 100000 + "FF"
+# Wine's edit control takes time quadratic in the length of its line: a
+# paste of LONG_NUMBER keeps the window from answering for some 40 s on an
+# idle machine (a plain EDIT control there takes 14 s for EM_REPLACESEL of
+# 100,000 characters and 44 s for SetWindowTextW).
+LONG_LINE = 10000
+LONG_LINE_PATIENCE_SECONDS = 240
+
+
+def patience_for(expected):
+    """How long a field row may wait: long for a field of a long line."""
+    longest = max(len(value) for value in expected if isinstance(value, str))
+    return LONG_LINE_PATIENCE_SECONDS if longest > LONG_LINE else wine_window.PATIENCE_SECONDS
 
 
 class ProgramCase(unittest.TestCase):
@@ -149,6 +190,22 @@ FIELD_ROWS = [
      "11111111", "2", "Basis 2", False),
     ("base 0, Shift+Tab into base-N: converted twice", type_into("Edit1", "007") + type_into("SpinEdit1", "0") +
      [BACKTAB], "7", "111", "2", "Basis 2", False),
+    # Pasted text: its first line only, taken as it is, of any length.
+    ("base-N lines pasted keep the first", paste_into("Edit2", "FF\n123"), str(int("FF", 16)), "FF", "16",
+     "Basis 16", True),
+    ("base-N ff CR LF pasted, kept lower-case", paste_into("Edit2", "ff\r\n1"), str(int("ff", 16)), "ff", "16",
+     "Basis 16", True),
+    ("decimal 255 LF pasted", paste_into("Edit1", "255\n"), "255", format(255, "X"), "16", "Basis 16", True),
+    ("decimal inner line break pasted by Shift+Insert", paste_into("Edit1", "25\n5", ("shift+Insert",)), "25",
+     format(25, "X"), "16", "Basis 16", True),
+    ("base-N 100000 zeros and FF pasted", paste_into("Edit2", LONG_NUMBER), str(int(LONG_NUMBER, 16)), LONG_NUMBER,
+     "16", "Basis 16", True),
+    ("decimal pasted with characters outside Windows-1252", paste_into("Edit1", "1Ж2\U0001F600"), "1Ж2\U0001F600",
+     "", "16", "Basis 16", True),
+    ("base-N lines pasted from the context menu", [click("Edit2"), SELECT_ALL, paste_from_menu("Edit2", "FF\nEE")],
+     str(int("FF", 16)), "FF", "16", "Basis 16", True),
+    ("base g pasted, taken, reads as 2", paste_into("SpinEdit1", "g"), "23218", format(23218, "b"), "g", "Basis 2",
+     False),
 ]
 
 
@@ -158,7 +215,8 @@ class FieldTest(ProgramCase):
         for name, steps, *expected in FIELD_ROWS:
             with self.subTest(name), self.started() as program:
                 self.play(program, steps)
-                program.wait_until(f"the fields after '{name}'", View.fields, dict(zip(keys, expected)))
+                program.wait_until(f"the fields after '{name}'", View.fields, dict(zip(keys, expected)),
+                                   patience_for(expected))
 
 
 class WindowTest(ProgramCase):

@@ -148,6 +148,11 @@ class Probe:
             raise AssertionError(f"FAIL: the probe ended with {self.process.wait()} on {command!r}")
         return answer.strip()
 
+    def put_on_clipboard(self, text):
+        answer = self.ask("clipboard " + text.encode("utf-16-le").hex())
+        if answer != "ok":
+            raise AssertionError(f"FAIL: awaited the text on the clipboard, the probe answered {answer!r}")
+
     def window(self):
         """The program's window as a dict, or None."""
         return json.loads(self.ask("state"))["window"]
@@ -217,9 +222,9 @@ class Program:
         self.view = View(window)
         return self.view
 
-    def wait_until(self, description, read, expected):
+    def wait_until(self, description, read, expected, patience=PATIENCE_SECONDS):
         """Waits until read(view) gives expected; returns that view."""
-        polling.wait_for_value(description, lambda: read(self.read()), expected, PATIENCE_SECONDS)
+        polling.wait_for_value(description, lambda: read(self.read()), expected, patience)
         return self.view
 
     def wait_for_first_state(self):
