@@ -105,13 +105,14 @@ def paste_into(name, text, keys=("ctrl+v",)):
     return [click(name), SELECT_ALL, paste(text, *keys)]
 
 
-LONG_NUMBER = "0" * 100000 + "FF"
-# Wine's edit control takes time quadratic in the length of its line: a
-# paste of LONG_NUMBER keeps the window from answering for some 40 s on an
-# idle machine (a plain EDIT control there takes 14 s for EM_REPLACESEL of
-# 100,000 characters and 44 s for SetWindowTextW).
+# Longer than the 32,767 characters an edit control takes by default, so the
+# row shows that no limit cuts a paste. Wine's edit control takes time
+# quadratic in the length of its line (10,000 characters 0.6 s, 30,000 3.7 s,
+# 100,000 38 s on an idle machine, for a plain EDIT control as for ours), so
+# the row stays near the limit and waits longer than the others.
+LONG_NUMBER = "0" * 40000 + "FF"
 LONG_LINE = 10000
-LONG_LINE_PATIENCE_SECONDS = 240
+LONG_LINE_PATIENCE_SECONDS = 120
 
 
 def patience_for(expected):
@@ -198,7 +199,7 @@ FIELD_ROWS = [
     ("decimal 255 LF pasted", paste_into("Edit1", "255\n"), "255", format(255, "X"), "16", "Basis 16", True),
     ("decimal inner line break pasted by Shift+Insert", paste_into("Edit1", "25\n5", ("shift+Insert",)), "25",
      format(25, "X"), "16", "Basis 16", True),
-    ("base-N 100000 zeros and FF pasted", paste_into("Edit2", LONG_NUMBER), str(int(LONG_NUMBER, 16)), LONG_NUMBER,
+    ("base-N 40000 zeros and FF pasted", paste_into("Edit2", LONG_NUMBER), str(int(LONG_NUMBER, 16)), LONG_NUMBER,
      "16", "Basis 16", True),
     ("decimal pasted with characters outside Windows-1252", paste_into("Edit1", "1Ж2\U0001F600"), "1Ж2\U0001F600",
      "", "16", "Basis 16", True),
