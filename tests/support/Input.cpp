@@ -2,6 +2,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStyle>
@@ -77,15 +78,38 @@ void TypeText(QWidget* widget, const QString& text) {
     }
 }
 
+namespace {
+
+QString WindowName(const QWindow* window) {
+    return window == nullptr ? QStringLiteral("none")
+                             : QStringLiteral("\"%1\"").arg(window->title());
+}
+
+} // namespace
+
 // The activation is asked for once the window is on the screen, so that the
 // request cannot race the window manager's own handling of the new window.
+// Even so, now and then on a busy machine a window stays inactive after its
+// request for the whole patience (seen under openbox, about once in a few
+// hundred windows), so the request is repeated each second until the window
+// is active.
 bool ShowActive(QWidget* window) {
+    constexpr int kRequestEveryMs = 1000;
     window->show();
     if (!QTest::qWaitForWindowExposed(window, kPatienceMs)) {
+        qWarning("FAIL: the window was not exposed within %d ms", kPatienceMs);
         return false;
     }
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window, kPatienceMs);
+    for (int waited = 0; waited < kPatienceMs; waited += kRequestEveryMs) {
+        window->activateWindow();
+        if (QTest::qWaitForWindowActive(window, kRequestEveryMs)) {
+            return true;
+        }
+    }
+    qWarning("FAIL: the window was not active within %d ms of asking each %d ms; the active "
+             "window was %s",
+             kPatienceMs, kRequestEveryMs, qPrintable(WindowName(QGuiApplication::focusWindow())));
+    return false;
 }
 
 QMenu* WaitForPopupMenu() {
