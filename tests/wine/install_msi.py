@@ -85,7 +85,7 @@ class InstallerTest(unittest.TestCase):
         program.wait_for_first_state()
         self.assertEqual(program.view.window["image"].lower(), INSTALLED_PROGRAM.lower())
         self.assertEqual(program.view.fields()["baseN"], "5AB2")
-        xdotool("mousemove", "--sync", *map(str, program.view.centre("Button3")), "click", "1")
+        xdotool("mousemove", *map(str, program.view.centre("Button3")), "click", "1")
         program.wait_for_window_gone()
 
         self.run_installer("/x")

@@ -52,7 +52,7 @@ def tearDownModule():
 
 # Steps: each a function of the running program.
 def click(name):
-    return lambda program: xdotool("mousemove", "--sync", *map(str, program.view.centre(name)), "click", "1")
+    return lambda program: xdotool("mousemove", *map(str, program.view.centre(name)), "click", "1")
 
 
 def key(*names):
@@ -65,7 +65,7 @@ def type_text(text):
 
 def spin_button(direction):
     return lambda program: xdotool(
-        "mousemove", "--sync", *map(str, program.view.spin_button(direction)), "click", "1"
+        "mousemove", *map(str, program.view.spin_button(direction)), "click", "1"
     )
 
 
@@ -83,7 +83,7 @@ def paste_from_menu(name, text):
     menu: a right click, and the menu's key for Paste once the menu is up."""
     def step(program):
         program.probe.put_on_clipboard(text)
-        xdotool("mousemove", "--sync", *map(str, program.view.centre(name)), "click", "3")
+        xdotool("mousemove", *map(str, program.view.centre(name)), "click", "3")
         program.wait_until(f"the context menu of {name} open", lambda view: view.window["menu"], True)
         key("p")(program)
 
@@ -293,9 +293,9 @@ def base_text(view):
 @contextlib.contextmanager
 def mouse_button_held(point):
     """The left mouse button pressed at point, released however the case ends;
-    gives the time of the press. The pointer moves there first, on its own:
-    xdotool's synchronous move waits long for a pointer already in place."""
-    xdotool("mousemove", "--sync", *map(str, point))
+    gives the time of the press. The pointer moves there first, on its own,
+    so that the time is taken just before the press."""
+    xdotool("mousemove", *map(str, point))
     pressed = time.monotonic()
     xdotool("mousedown", "1")
     try:
@@ -325,8 +325,8 @@ class SpinButtonTest(ProgramCase):
             down = program.view.spin_button(-1)
             off = program.view.centre("Edit2")
             # One command, so the pointer leaves long before a repeat is due.
-            xdotool("mousemove", "--sync", *map(str, down), "mousedown", "1",
-                    "mousemove", "--sync", *map(str, off), "mouseup", "1")
+            xdotool("mousemove", *map(str, down), "mousedown", "1",
+                    "mousemove", *map(str, off), "mouseup", "1")
             key("Up")(program)
             program.wait_until("base 9: the release off the button stepped nothing, Up one", base_text, "9")
 

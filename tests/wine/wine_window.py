@@ -172,6 +172,9 @@ def stop_wine():
 
 
 def xdotool(*arguments):
+    """Runs xdotool. Its moves are never synchronous (mousemove --sync): that
+    waits 15 s for a pointer already in place to move. None is needed, as the
+    X server takes a move and the button that follows it in their order."""
     subprocess.run(["xdotool", *arguments], check=True)
 
 
