@@ -15,14 +15,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 
 build=$root/build/bench
-BUILD_TYPE=Release "$root/scripts/build.sh" "$build" -DBUILD_TESTING=OFF >/dev/null
+BUILD_TYPE=Release "$root/scripts/build.sh" "$build" -DBUILD_TESTING=OFF -DUMRECHNEN_BENCHMARKS=ON >/dev/null
 program=$build/window/umrechnen
 reference=$build/bench/bare/bare_window
 observer=$build/bench/startup/startup_observer
-if [[ ! -x "$program" ]]; then
-    echo "The window is not built yet: nothing to measure against its reference." >&2
-    exit 1
-fi
 
 results=$build/results
 rm -rf "$results"

@@ -5,13 +5,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh" "$root/build/release" -DBUILD_TESTING=OFF
 
-program="$root/build/release/window/umrechnen"
-if [[ ! -x "$program" ]]; then
-    echo "The window is not built yet: there is no program to start." >&2
-    exit 1
-fi
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     echo "No display: set DISPLAY (X11) or WAYLAND_DISPLAY to start the window." >&2
     exit 1
 fi
-exec "$program"
+exec "$root/build/release/window/umrechnen"

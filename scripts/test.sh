@@ -5,8 +5,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 
 # BUILD_TESTING=ON: scripts/run.sh configures the same tree without the tests,
-# and a tree without them would pass here by running none.
-"$root/scripts/build.sh" "$root/build/release" -DBUILD_TESTING=ON -DUMRECHNEN_WERROR=ON
+# and a tree without them would pass here by running none. The benchmarks are
+# built too, so that a change that breaks them fails here, not in the next
+# scripts/bench.sh.
+"$root/scripts/build.sh" "$root/build/release" -DBUILD_TESTING=ON -DUMRECHNEN_WERROR=ON \
+    -DUMRECHNEN_BENCHMARKS=ON
 # Every test sets its own TIMEOUT; --timeout bounds any that does not, so a
 # hang fails fast under the test's name.
 ctest --test-dir "$root/build/release" --output-on-failure --no-tests=error --parallel "$(nproc)" --timeout 300
