@@ -6,12 +6,13 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-600}
+# shellcheck source=scripts/lib/presets.sh
+source "$root/scripts/lib/presets.sh"
 "$root/scripts/setup.sh"
-cd "$root"
-cmake --preset sanitize >/dev/null
-cmake --build --preset sanitize --parallel "$(nproc)"
-
-export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+build_preset sanitize
+# The sanitizers' options of the sanitizer build's tests, the fuzzers' short
+# runs among them.
+export_test_environment sanitize
 fuzz="$root/build/sanitize/tests/fuzz"
 pids=()
 for fuzzer in fuzz_decimal_reading fuzz_base_to_int fuzz_int_to_base; do

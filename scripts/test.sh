@@ -2,6 +2,8 @@
 # Installs what is missing, builds, and runs the whole test suite.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=scripts/lib/presets.sh
+source "$root/scripts/lib/presets.sh"
 "$root/scripts/setup.sh"
 
 # BUILD_TESTING=ON: scripts/run.sh configures the same tree without the tests,
@@ -17,13 +19,11 @@ ctest --test-dir "$root/build/release" --output-on-failure --no-tests=error --pa
 # The same suite again built with AddressSanitizer and UBSan (CMakePresets.json),
 # plus the fuzzers' bounded runs; any sanitizer report fails its test.
 cd "$root"
-cmake --preset sanitize >/dev/null
-cmake --build --preset sanitize --parallel "$(nproc)"
+build_preset sanitize
 ctest --preset sanitize --no-tests=error --parallel "$(nproc)" --timeout 300
 
 # The Windows program, cross-built with MinGW-w64, and its tests under Wine:
 # the conversion tests, the window driven by X input on a private X server,
 # the portable zip and the installer.
-cmake --preset windows >/dev/null
-cmake --build --preset windows --parallel "$(nproc)"
+build_preset windows
 ctest --preset windows --no-tests=error --parallel "$(nproc)" --timeout 300
