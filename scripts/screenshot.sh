@@ -17,19 +17,24 @@ out=$(realpath -m "$1")
 build=${BUILD_DIR:-$root/build/release}
 "$root/scripts/build.sh" "$build" >/dev/null
 export SCREENSHOT_PROGRAM="$build/window/umrechnen" SCREENSHOT_OUT="$out"
+export SCREENSHOT_SESSION_LIB="$root/scripts/lib/session.sh"
 
 # Runs on the private display: start the program, wait for its framed window,
 # let it paint, grab it, and close it as its frame's close button would.
 grab() {
+    # shellcheck source=scripts/lib/session.sh
+    source "$SCREENSHOT_SESSION_LIB"
+    trap session_cleanup EXIT
     "$SCREENSHOT_PROGRAM" &
     program=$!
-    trap 'kill "$program" 2>/dev/null || true' EXIT
+    session_pids+=("$program")
     window=
-    for _ in $(seq 200); do
-        window=$(xdotool search --onlyvisible --pid "$program" 2>/dev/null | head -n 1) || true
-        [[ -n "$window" ]] && xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '=' && break
-        sleep 0.05
-    done
+    # shellcheck disable=SC2317 # called by wait_until
+    framed() {
+        window=$(window_of_process "$program" Umrechnen) &&
+            xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '='
+    }
+    wait_until 10 "$program" framed || true
     if [[ -z "$window" ]]; then
         echo "the program showed no window" >&2
         return 1
@@ -37,7 +42,7 @@ grab() {
     sleep 0.5
     import -frame -window "$window" "$SCREENSHOT_OUT"
     wmctrl -i -c "$window"
-    wait "$program"
+    wait_for_end 10 "$program"
 }
 export -f grab
 "$root/scripts/with-display.sh" bash -c grab

@@ -39,40 +39,22 @@ if [[ $wm_name == mutter && $(mutter --help 2>&1 || true) != *" --x11 "* ]]; the
 fi
 
 screen=${SCREEN:-1280x1024x24}
-fifo=$(mktemp -u)
-mkfifo "$fifo"
-# No output of its own reaches the caller: a server left behind must not hold
-# a test runner's output pipe open.
+# shellcheck source=scripts/lib/session.sh
+source "$(dirname "$0")/lib/session.sh"
+trap session_cleanup EXIT
 # -noreset: by default the server resets itself each time its last client
 # leaves, and drops every client whose connection came in meanwhile. The
 # readiness poll below is such a last client (xprop, before the window manager
 # has connected), and so is any short-lived tool a test runs between two
 # others: a window manager connecting in that moment ends at once with
 # "Failed to open the display", a tool with "unable to open display".
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
-xvfb=$!
-read -r display <"$fifo" || true
-rm -f "$fifo"
+start_reporting display Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset
 if [[ -z "$display" ]]; then
     echo "with-display.sh: Xvfb did not start" >&2
     exit 1
 fi
 wm=
-bus=
 wm_log=
-wm_config=
-# Each step may fail (a process that has already ended) without ending the
-# clean-up before the server is stopped or changing the command's status.
-# shellcheck disable=SC2317 # called by the EXIT trap
-cleanup() {
-    if [[ -n "$wm" ]]; then kill "$wm" 2>/dev/null || true; fi
-    if [[ -n "$bus" ]]; then kill "$bus" 2>/dev/null || true; fi
-    kill "$xvfb" 2>/dev/null || true
-    wait 2>/dev/null || true
-    if [[ -n "$wm_log" ]]; then rm -f "$wm_log"; fi
-    if [[ -n "$wm_config" ]]; then rm -rf "$wm_config"; fi
-}
-trap cleanup EXIT
 export DISPLAY=":$display"
 # Key repeat off: a key's release that comes late (xdotool or the server held
 # up on a busy machine) must not repeat the key in the field being typed into.
@@ -88,18 +70,14 @@ if [[ $wm_name == mutter ]]; then
     # shellcheck source=scripts/mutter-settings.sh
     source "$(dirname "$0")/mutter-settings.sh"
     wm_config=$(mktemp -d)
+    session_paths+=("$wm_config")
     mutter_without_key_repeat "$wm_config"
     wm_environment+=("${mutter_environment[@]}")
 fi
 
 if ((wm_bus)); then
-    fifo=$(mktemp -u)
-    mkfifo "$fifo"
-    dbus-daemon --session --nofork --print-address=3 3>"$fifo" >/dev/null 2>&1 &
-    bus=$!
-    read -r wm_bus_address <"$fifo"
-    rm -f "$fifo"
-    wm_environment+=(DBUS_SESSION_BUS_ADDRESS="$wm_bus_address")
+    start_private_bus
+    wm_environment+=(DBUS_SESSION_BUS_ADDRESS="$session_bus_address")
 fi
 
 # What the window manager printed, for the messages when it fails.
@@ -108,34 +86,16 @@ wm_said() {
     tail -n 20 "$wm_log" | sed 's/^/    /' >&2
 }
 
-# The window manager is ready once its check window names itself and it has
-# listed what it supports (_NET_SUPPORTED, set after the check window): a
-# client that asks before then is told that activation is unsupported.
-wm_ready() {
-    local check supported
-    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) || return 1
-    [[ $check =~ window\ id\ \#\ (0x[0-9a-f]+) ]] || return 1
-    check=${BASH_REMATCH[1]}
-    [[ $(xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"# $check" ]] || return 1
-    supported=$(xprop -root _NET_SUPPORTED 2>/dev/null) || return 1
-    [[ $supported =~ [\ ,]_NET_ACTIVE_WINDOW(,|$) ]]
-}
-
 if ((${#wm_command[@]})); then
     wm_log=$(mktemp)
     env "${wm_environment[@]}" "${wm_command[@]}" >"$wm_log" 2>&1 &
     wm=$!
+    session_pids+=("$wm")
+    session_paths+=("$wm_log")
     # Up to 30 s, a bound far above the fraction of a second it takes even on
     # two busy cores.
     ready=0
-    for _ in $(seq 600); do
-        if wm_ready; then
-            ready=1
-            break
-        fi
-        kill -0 "$wm" 2>/dev/null || break
-        sleep 0.05
-    done
+    wait_until 30 "$wm" window_manager_ready && ready=1
     if ! kill -0 "$wm" 2>/dev/null; then
         echo "with-display.sh: the window manager $wm_name ended while it started" >&2
         wm_said

@@ -16,28 +16,30 @@ skip() {
 command -v mutter >/dev/null || skip "mutter is not installed"
 command -v Xwayland >/dev/null || skip "Xwayland is not installed"
 
+# shellcheck source=scripts/lib/session.sh
+source "$(dirname "$0")/lib/session.sh"
 session=$(mktemp -d)
-bus=
+session_paths+=("$session")
 compositor=
-compositor_children=
-# A compositor that is gone before the clean-up ended on its own: that is
-# said with its last words, and the command's own status stands.
+# The compositor goes first, with XWayland and what else it started; one
+# that is gone by then ended on its own: that is said with its last words,
+# and the command's own status stands.
+# shellcheck disable=SC2317 # called by the EXIT trap
+stop_compositor() {
+    local children
+    children=$(pgrep -P "$compositor" || true)
+    if ! kill "$compositor" 2>/dev/null; then
+        echo "with-wayland.sh: mutter ended during the run: $(tail -n 3 "$log")" >&2
+    fi
+    wait "$compositor" 2>/dev/null || true
+    for child in $children; do
+        kill "$child" 2>/dev/null || true
+    done
+}
+# shellcheck disable=SC2317 # called by the EXIT trap
 cleanup() {
-    if [[ -n "$compositor" ]]; then
-        compositor_children=$(pgrep -P "$compositor" || true)
-        if ! kill "$compositor" 2>/dev/null; then
-            echo "with-wayland.sh: mutter ended during the run: $(tail -n 3 "$log")" >&2
-        fi
-        wait "$compositor" 2>/dev/null || true
-        for child in $compositor_children; do
-            kill "$child" 2>/dev/null || true
-        done
-    fi
-    if [[ -n "$bus" ]]; then
-        kill "$bus" 2>/dev/null || true
-    fi
-    wait 2>/dev/null || true
-    rm -rf "$session"
+    if [[ -n "$compositor" ]]; then stop_compositor; fi
+    session_cleanup
 }
 trap cleanup EXIT
 
@@ -46,11 +48,8 @@ export XDG_RUNTIME_DIR=$session/runtime XDG_CONFIG_HOME=$session/config
 export XDG_CACHE_HOME=$session/cache XDG_DATA_HOME=$session/data
 unset DISPLAY WAYLAND_DISPLAY
 
-mkfifo "$session/address"
-dbus-daemon --session --nofork --print-address=3 3>"$session/address" >/dev/null 2>&1 &
-bus=$!
-read -r DBUS_SESSION_BUS_ADDRESS <"$session/address"
-export DBUS_SESSION_BUS_ADDRESS
+start_private_bus
+export DBUS_SESSION_BUS_ADDRESS=$session_bus_address
 
 # shellcheck source=scripts/mutter-settings.sh
 source "$(dirname "$0")/mutter-settings.sh"
@@ -67,11 +66,8 @@ compositor=$!
 wait_for() {
     local what=$1
     shift
-    for _ in $(seq 300); do
-        "$@" && return 0
-        kill -0 "$compositor" 2>/dev/null || skip "mutter ended before $what: $(tail -n 3 "$log")"
-        sleep 0.1
-    done
+    wait_until 30 "$compositor" "$@" && return 0
+    kill -0 "$compositor" 2>/dev/null || skip "mutter ended before $what: $(tail -n 3 "$log")"
     skip "mutter did not bring up $what within 30 s: $(tail -n 3 "$log")"
 }
 wait_for "its Wayland socket" test -S "$XDG_RUNTIME_DIR/wayland-test"
@@ -83,9 +79,7 @@ if [[ "${WAYLAND_ONLY:-0}" != 1 ]]; then
     # XWayland lets in only clients that hold mutter's cookie.
     XAUTHORITY=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name '.mutter-Xwaylandauth.*' | head -n 1)
     export DISPLAY XAUTHORITY
-    # mutter names its check window on XWayland's root once it manages X windows.
-    wait_for "its X11 window manager" \
-        bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+    wait_for "its X11 window manager" window_manager_ready
     # XWayland takes mutter's repeat setting only once a Wayland keyboard
     # exists; keys sent through XTEST before then would repeat.
     xset r off

@@ -1,12 +1,13 @@
 // The window under a real X server with a window manager: what the window
 // manager sees of the running program (frame size, place, stacking, name,
 // closing), and what activation and deactivation do to the focus. The X
-// server's view is read with xprop and xwininfo, so these checks do not go
-// through Qt's own idea of the window.
+// server's view is read apart from Qt's own idea of the window (XServer.h).
 
 #include "Expectations.h"
 #include "FormDriver.h"
+#include "RunningProgram.h"
 #include "Table.h"
+#include "XServer.h"
 
 #include <QAbstractSpinBox>
 #include <QClipboard>
@@ -15,75 +16,17 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
-#include <xcb/xcb.h>
+
+using namespace xserver;
 
 namespace {
 
-constexpr int kToolTimeoutMs = 10'000;
-constexpr int kSettleTimeoutMs = 5'000;
 using expected::kOuterSize;
-
-QString RunTool(const QString& program, const QStringList& arguments) {
-    QProcess tool;
-    tool.start(program, arguments);
-    if (!tool.waitForFinished(kToolTimeoutMs)) {
-        qFatal("%s did not finish", qPrintable(program));
-    }
-    return QString::fromLocal8Bit(tool.readAllStandardOutput());
-}
-
-QString HexId(WId window) {
-    return QStringLiteral("0x%1").arg(window, 0, 16);
-}
-
-// The value part of one xprop line: "NAME(TYPE) = a, b" gives "a, b".
-QString XProperty(WId window, const char* name) {
-    const QString line = RunTool("xprop", {"-id", HexId(window), QString::fromLatin1(name)});
-    const qsizetype equals = line.indexOf(QLatin1Char('='));
-    return equals < 0 ? QString() : line.mid(equals + 1).trimmed();
-}
-
-QStringList ListProperty(WId window, const char* name) {
-    return XProperty(window, name).split(QStringLiteral(", "), Qt::SkipEmptyParts);
-}
-
-// The client window's place on the root window and its size, from xwininfo.
-QRect ClientRect(WId window) {
-    const QString info = RunTool("xwininfo", {"-id", HexId(window)});
-    const auto field = [&info](const char* label) {
-        const QRegularExpression pattern(QString::fromLatin1(label) +
-                                         QStringLiteral(":\\s+(-?\\d+)"));
-        return pattern.match(info).captured(1).toInt();
-    };
-    return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
-            field("Height")};
-}
-
-// The window with the frame the window manager put round it.
-QRect OuterRect(WId window) {
-    const QStringList extents = ListProperty(window, "_NET_FRAME_EXTENTS");
-    if (extents.size() != 4) {
-        return {};
-    }
-    return ClientRect(window).adjusted(-extents[0].toInt(), -extents[2].toInt(), extents[1].toInt(),
-                                       extents[3].toInt());
-}
-
-QSize RootSize() {
-    const QString info = RunTool("xwininfo", {"-root"});
-    const QRegularExpression pattern(QStringLiteral("-geometry (\\d+)x(\\d+)"));
-    const auto match = pattern.match(info);
-    return {match.captured(1).toInt(), match.captured(2).toInt()};
-}
 
 // Where a window of the outer size lies when centred on the whole desktop.
 QPoint CentredOnDesktop() {
@@ -91,189 +34,6 @@ QPoint CentredOnDesktop() {
     return {std::max(0, (desktop.width() - kOuterSize.width()) / 2),
             std::max(0, (desktop.height() - kOuterSize.height()) / 2)};
 }
-
-// The window ids in a property of the root window, in their order.
-QList<WId> RootWindows(const char* name) {
-    const QString line = RunTool("xprop", {"-root", QString::fromLatin1(name)});
-    QList<WId> windows;
-    const QRegularExpression id(QStringLiteral("0x[0-9a-fA-F]+"));
-    for (const auto& match : id.globalMatch(line)) {
-        windows.append(match.captured().toULongLong(nullptr, 16));
-    }
-    return windows;
-}
-
-QList<WId> StackingBottomToTop() {
-    return RootWindows("_NET_CLIENT_LIST_STACKING");
-}
-
-QList<WId> ManagedWindows() {
-    return RootWindows("_NET_CLIENT_LIST");
-}
-
-// Whether the window manager marks the focused window in its _NET_WM_STATE.
-bool SupportsFocusedState() {
-    return RunTool("xprop", {"-root", "_NET_SUPPORTED"}).contains("_NET_WM_STATE_FOCUSED");
-}
-
-WId ActiveWindow() {
-    return RootWindows("_NET_ACTIVE_WINDOW").value(0);
-}
-
-// The text of a quoted string in an xprop value; index 1 of WM_CLASS is the class.
-QString Quoted(const QString& value, int index) {
-    const QRegularExpression pattern(QStringLiteral("\"([^\"]*)\""));
-    auto matches = pattern.globalMatch(value);
-    for (int i = 0; matches.hasNext(); ++i) {
-        const auto match = matches.next();
-        if (i == index) {
-            return match.captured(1);
-        }
-    }
-    return {};
-}
-
-// Asks the window manager to close a window the way a pager or a task bar
-// does: a _NET_CLOSE_WINDOW message to the root window that carries the X
-// server's current time and the source "pager". The window manager then
-// closes it as with its own close button, with WM_DELETE_WINDOW. A request
-// with time 0 (as wmctrl sends it) is one no real desktop sends; mutter warns
-// about it and refuses to ping the window. The test's own connection to the
-// server keeps the events it reads here away from Qt's.
-bool RequestCloseAsPager(WId window) {
-    int screenNumber = 0;
-    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
-        xcb_connect(nullptr, &screenNumber), &xcb_disconnect);
-    if (xcb_connection_has_error(connection.get()) != 0) {
-        return false;
-    }
-    auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection.get()));
-    for (int i = 0; i < screenNumber && screens.rem > 0; ++i) {
-        xcb_screen_next(&screens);
-    }
-    if (screens.rem == 0) {
-        return false;
-    }
-    const xcb_window_t root = screens.data->root;
-
-    // The server's time: the time of the PropertyNotify that appending
-    // nothing to a property of a window of our own brings.
-    const xcb_window_t clock = xcb_generate_id(connection.get());
-    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_create_window(connection.get(), XCB_COPY_FROM_PARENT, clock, root, 0, 0, 1, 1, 0,
-                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
-    xcb_change_property(connection.get(), XCB_PROP_MODE_APPEND, clock, XCB_ATOM_WM_NAME,
-                        XCB_ATOM_STRING, 8, 0, nullptr);
-    xcb_flush(connection.get());
-    xcb_timestamp_t now = XCB_CURRENT_TIME;
-    while (now == XCB_CURRENT_TIME) {
-        const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(
-            xcb_wait_for_event(connection.get()), &std::free);
-        if (!event) {
-            return false;
-        }
-        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
-            const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
-            if (notify->window == clock) {
-                now = notify->time;
-            }
-        }
-    }
-    xcb_destroy_window(connection.get(), clock);
-
-    static constexpr char kName[] = "_NET_CLOSE_WINDOW";
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-        xcb_intern_atom_reply(connection.get(),
-                              xcb_intern_atom(connection.get(), 0, sizeof kName - 1, kName),
-                              nullptr),
-        &std::free);
-    if (!atom) {
-        return false;
-    }
-    xcb_client_message_event_t message;
-    std::memset(&message, 0, sizeof message);
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = static_cast<xcb_window_t>(window);
-    message.type = atom->atom;
-    message.data.data32[0] = now;
-    message.data.data32[1] = 2; // source indication: a pager
-    const xcb_void_cookie_t sent = xcb_send_event_checked(connection.get(), 0, root,
-                                                          XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY |
-                                                              XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                                                          reinterpret_cast<const char*>(&message));
-    const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
-        xcb_request_check(connection.get(), sent), &std::free);
-    return !error;
-}
-
-// The real program, started from the given file, with its visible window.
-class RunningProgram {
-public:
-    explicit RunningProgram(const QString& executable = QStringLiteral(UMRECHNEN_EXECUTABLE)) {
-        process_.start(executable, {});
-        QTEST_ASSERT(process_.waitForStarted(kToolTimeoutMs));
-        window_ = FindWindow();
-    }
-    // A killed program's windows go with its X connection, and the next
-    // client gets the same ids. mutter cleans the state off a window it stops
-    // managing, so when it gets there after the next program has set up a
-    // window with the reused id, that window loses the keep-above state it
-    // asked for before it was mapped. So wait until the window manager has
-    // let go of the window.
-    ~RunningProgram() {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished(kToolTimeoutMs);
-        }
-        if (window_ != 0) {
-            (void)QTest::qWaitFor([this] { return !ManagedWindows().contains(window_); },
-                                  kSettleTimeoutMs);
-        }
-    }
-    RunningProgram(const RunningProgram&) = delete;
-    RunningProgram& operator=(const RunningProgram&) = delete;
-
-    WId Window() const { return window_; }
-    QProcess& Process() { return process_; }
-
-    // Waits until the window manager has framed the window and the program
-    // has brought it to its outer size.
-    bool WaitUntilFramed() {
-        return QTest::qWaitFor([this] { return OuterRect(window_).size() == kOuterSize; },
-                               kSettleTimeoutMs);
-    }
-
-    // Waits until the window manager has given the window the focus. mutter 48
-    // holds a button grab on a new window until then, and a click that comes
-    // before it may never reach the window.
-    bool WaitUntilActive() {
-        return QTest::qWaitFor(
-            [this] {
-                return ActiveWindow() == window_ &&
-                       (!SupportsFocusedState() ||
-                        ListProperty(window_, "_NET_WM_STATE").contains("_NET_WM_STATE_FOCUSED"));
-            },
-            kSettleTimeoutMs);
-    }
-
-private:
-    WId FindWindow() {
-        const QString pid = QString::number(process_.processId());
-        WId found = 0;
-        (void)QTest::qWaitFor( // found stays 0 when no window comes
-            [&] {
-                const QString ids = RunTool("xdotool", {"search", "--onlyvisible", "--pid", pid});
-                found = ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0).toULongLong();
-                return found != 0;
-            },
-            kToolTimeoutMs);
-        return found;
-    }
-
-    QProcess process_;
-    WId window_ = 0;
-};
 
 // A plain window of this test process that takes the activation away.
 class OtherWindow {

@@ -29,20 +29,15 @@ from window_over_atspi import (  # noqa: F401 (setUpModule is run by unittest)
     wait_for_value,
 )
 import polling  # noqa: E402 (on the path that window_over_atspi adds)
+from x_window import x_window_of  # noqa: E402 (on the same path)
 
 DRAG_SOURCE = os.environ["UMRECHNEN_DRAG_SOURCE"]
 DRAGGED = "777"
+DRAG_SOURCE_TITLE = "Ziehquelle"
 
 
 def xdotool(*arguments):
     subprocess.run(["xdotool", *arguments], check=True)
-
-
-def x_window_of(process):
-    found = subprocess.run(
-        ["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)], capture_output=True, text=True
-    )
-    return found.stdout.split()[0] if found.returncode == 0 else None
 
 
 @contextlib.contextmanager
@@ -64,7 +59,7 @@ class DragSource:
     def __init__(self, process):
         self.reports = queue.Queue()
         threading.Thread(target=self._read_reports, args=(process.stdout,), daemon=True).start()
-        self.x_window = wait_for("the drag source's window", lambda: x_window_of(process))
+        self.x_window = wait_for("the drag source's window", lambda: x_window_of(process.pid, DRAG_SOURCE_TITLE))
 
     def _read_reports(self, output):
         for line in output:

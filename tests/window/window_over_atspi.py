@@ -20,6 +20,7 @@ import pyatspi
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "support"))
 import polling  # noqa: E402  (found through the line above)
 from accessibility import (  # noqa: E402
+    WINDOW_TITLE,
     applications_on_bus,
     descendants,
     focused,
@@ -28,6 +29,7 @@ from accessibility import (  # noqa: E402
     text_of,
     wait_for_typing_into,
 )
+from x_window import x_window_of  # noqa: E402
 
 PROGRAM = os.environ["UMRECHNEN_PROGRAM"]
 HINT = "Ändern Sie rechts oder links die Werte"
@@ -75,7 +77,8 @@ class RunningWindow:
         self.process = subprocess.Popen([PROGRAM], env=environment)
         try:
             self.window = self._wait_for_window()
-            self.x_window = wait_for("the X window of the program", self._find_x_window)
+            self.x_window = wait_for("the X window of the program",
+                                     lambda: x_window_of(self.process.pid, WINDOW_TITLE))
         except BaseException:
             self._stop()
             raise
@@ -98,17 +101,6 @@ class RunningWindow:
     def _running(self):
         status = self.process.poll()
         return "runs" if status is None else f"ended with status {status}"
-
-    def _find_x_window(self):
-        # --all: by itself xdotool takes a window that meets either condition,
-        # and a window manager that draws frames in a program of its own
-        # names each frame after its window.
-        found = subprocess.run(
-            ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid), "--name", "^Umrechnen$"],
-            capture_output=True,
-            text=True,
-        )
-        return found.stdout.split()[0] if found.returncode == 0 else None
 
     def controls(self):
         return list(descendants(self.window))
