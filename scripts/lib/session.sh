@@ -97,12 +97,12 @@ window_manager_ready() {
 # own (mutter 44 on) names each frame after its window.
 window_of_process() {
     local found
-    found=$(xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | head -n 1)
-    [[ -n $found ]] && echo "$found"
+    found=$(xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null) || return 1
+    echo "${found%%$'\n'*}"
 }
 
 if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
-    set -euo pipefail
+    set -u
     case ${1:-} in
     window_of_process) "$@" ;;
     *)
