@@ -22,6 +22,7 @@
 #include "Expectations.h"
 #include "Input.h"
 #include "NativeForm.h"
+#include "ObjectNames.h"
 #include "Unit1.h"
 
 #include <QAbstractSpinBox>
@@ -178,9 +179,9 @@ int main(int argc, char** argv) {
     Form1 = &form1;
     QWidget& form = form1.Native();
     form.show();
-    auto* decimal = Find<QLineEdit>(&form, "Edit1");
-    auto* baseN = Find<QLineEdit>(&form, "Edit2");
-    auto* base = Find<QAbstractSpinBox>(&form, "SpinEdit1");
+    auto* decimal = Find<QLineEdit>(&form, names::kDecimal);
+    auto* baseN = Find<QLineEdit>(&form, names::kBaseN);
+    auto* base = Find<QAbstractSpinBox>(&form, names::kBase);
 
     QWidget bare;
     auto* bareField = new QLineEdit(QStringLiteral("23218"), &bare);

@@ -1,6 +1,7 @@
 // The form and its simple controls: placement, stacking, scroll bars, focus,
 // right-click menus, fonts, self-sizing labels and the button's keys.
 
+#include "Expectations.h"
 #include "Input.h"
 #include "NativeButton.h"
 #include "NativeEdit.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr QSize kDesignedSize(326, 144);
+using expected::kOuterSize;
 constexpr QRect kControlPlace(16, 62, 121, 21); // reaches to 137, 83
 
 } // namespace
@@ -69,7 +70,7 @@ private:
 
 void FormTest::init() {
     form_ = std::make_unique<native::Form>();
-    form_->resize(kDesignedSize);
+    form_->resize(kOuterSize);
     first_ = new native::Edit(form_.get());
     first_->setGeometry(kControlPlace);
     button_ = new native::Button(form_.get());
@@ -86,10 +87,10 @@ void FormTest::centredOnTheVirtualDesktopAtFirstShow() {
     form_->SetPosition(poDesktopCenter);
     QVERIFY(ShowActive(form_.get()));
     const QRect desktop = form_->screen()->virtualGeometry();
-    const QPoint expected(desktop.x() + (desktop.width() - kDesignedSize.width()) / 2,
-                          desktop.y() + (desktop.height() - kDesignedSize.height()) / 2);
+    const QPoint expected(desktop.x() + (desktop.width() - kOuterSize.width()) / 2,
+                          desktop.y() + (desktop.height() - kOuterSize.height()) / 2);
     QCOMPARE(form_->pos(), expected);
-    QCOMPARE(form_->frameGeometry().size(), kDesignedSize);
+    QCOMPARE(form_->frameGeometry().size(), kOuterSize);
 }
 
 void FormTest::laterShowsKeepThePlace() {
@@ -165,7 +166,7 @@ void FormTest::scrollingMovesTheControlsAndBack() {
     QCOMPARE(across->maximum(), 305 - 100);
     QCOMPARE(first_->pos(), kControlPlace.topLeft() - QPoint(across->maximum(), 0));
     QCOMPARE(first_->size(), kControlPlace.size());
-    form_->resize(kDesignedSize);
+    form_->resize(kOuterSize);
     QVERIFY(VisibleScrollBars().isEmpty());
     QCOMPARE(first_->geometry(), kControlPlace);
 }

@@ -22,17 +22,11 @@
 
 namespace {
 
-using expected::kFirstRepeatMs;
-using expected::kRepeatMs;
-
 QPoint UpButton(native::SpinEdit* spin) {
     return SpinButtonCentre(spin, SpinButton::Up);
 }
 QPoint DownButton(native::SpinEdit* spin) {
     return SpinButtonCentre(spin, SpinButton::Down);
-}
-QPoint OffTheButtons(native::SpinEdit* spin) {
-    return {spin->width() / 2, spin->height() + 30};
 }
 
 // The held button's rhythm is measured over the first step and the ten
@@ -226,8 +220,8 @@ void SpinEditTest::buttonStepsOnReleaseOverIt() {
 void SpinEditTest::releaseOffTheButtonAddsNoStep() {
     spin_->SetValue(8);
     PressAt(spin_, DownButton(spin_));
-    MoveTo(spin_, OffTheButtons(spin_));
-    ReleaseAt(spin_, OffTheButtons(spin_));
+    MoveTo(spin_, OffTheSpinButtons(spin_));
+    ReleaseAt(spin_, OffTheSpinButtons(spin_));
     QCOMPARE(spin_->Value(), 8);
 }
 
@@ -249,7 +243,7 @@ void SpinEditTest::pressOnFocusedFieldKeepsTheSelectionAsItIs() {
     PressAt(spin_, UpButton(spin_));
     QVERIFY(!editor_->hasSelectedText());
     QCOMPARE(editor_->cursorPosition(), 1);
-    ReleaseAt(spin_, OffTheButtons(spin_));
+    ReleaseAt(spin_, OffTheSpinButtons(spin_));
 }
 
 std::vector<double> SpinEditTest::HoldUpButton() {
@@ -314,14 +308,14 @@ void SpinEditTest::heldButtonStepsInItsRhythm() {
 
 // The pointer leaves the held button for longer than the first delay; coming
 // back, the steps resume in the running 100 ms rhythm rather than after a new
-// 400 ms delay. The bound of 390 ms leaves 290 ms for a late timer.
+// 400 ms delay.
 void SpinEditTest::repeatPausesOffTheButtonAndResumesItsRhythm() {
     spin_->SetValue(expected::kLowestBase);
     PressAt(spin_, UpButton(spin_));
     QCOMPARE(WaitForValue([&] { return spin_->Value(); }, 3, 10000), 3);
-    MoveTo(spin_, OffTheButtons(spin_));
+    MoveTo(spin_, OffTheSpinButtons(spin_));
     const int offValue = spin_->Value();
-    QTest::qWait(kFirstRepeatMs + 2 * kRepeatMs);
+    QTest::qWait(expected::kThirdRepeatMs);
     QCOMPARE(spin_->Value(), offValue);
 
     QElapsedTimer back;
@@ -329,10 +323,11 @@ void SpinEditTest::repeatPausesOffTheButtonAndResumesItsRhythm() {
     MoveTo(spin_, UpButton(spin_));
     QVERIFY2(QTest::qWaitFor([&] { return spin_->Value() > offValue; }, 10000),
              qPrintable(QString::number(spin_->Value())));
-    QVERIFY2(back.elapsed() < kFirstRepeatMs - 10, qPrintable(QString::number(back.elapsed())));
-    MoveTo(spin_, OffTheButtons(spin_));
+    QVERIFY2(back.elapsed() < expected::kResumedStepBeforeMs,
+             qPrintable(QString::number(back.elapsed())));
+    MoveTo(spin_, OffTheSpinButtons(spin_));
     const int finalValue = spin_->Value();
-    ReleaseAt(spin_, OffTheButtons(spin_));
+    ReleaseAt(spin_, OffTheSpinButtons(spin_));
     QCOMPARE(spin_->Value(), finalValue);
 }
 

@@ -46,7 +46,7 @@ void EventDriver::SendKey(const SoakEvent& event) {
 
 void EventDriver::PressSpinButton(const SoakEvent& event, Observation& observation) {
     QWidget* window = probe_.Form()->window();
-    const QPoint onButton = probe_.OnSpinButton(event.upButton);
+    const QPoint onButton = probe_.OnSpinButton(event.button);
     // The button's timer starts while the press is handled: after the first
     // of these clocks and before the second.
     QElapsedTimer sincePress;

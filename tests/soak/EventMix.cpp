@@ -109,7 +109,7 @@ QString SoakEvent::Describe() const {
             .arg(across, 0, 'f', 3);
     case Action::SpinPress:
         return QStringLiteral("left button on the %1 button of SpinEdit1 for %2 ms, %3")
-            .arg(upButton ? QStringLiteral("up") : QStringLiteral("down"))
+            .arg(button == SpinButton::Up ? QStringLiteral("up") : QStringLiteral("down"))
             .arg(holdMs)
             .arg(releaseOff ? QStringLiteral("moved off, released %1 ms later").arg(offMs)
                             : QStringLiteral("released on it"));
@@ -323,7 +323,7 @@ SoakEvent EventMix::Click() {
 SoakEvent EventMix::SpinPress() {
     SoakEvent event;
     event.action = Action::SpinPress;
-    event.upButton = Chance(55);
+    event.button = Chance(55) ? SpinButton::Up : SpinButton::Down;
     const int pick = Below(100);
     // Mostly clicks; some holds just short of the first repeat; a few that
     // repeat 1 to 5 times, released halfway between two repeats so that the

@@ -32,7 +32,7 @@ struct SoakEvent {
     Control target = Control::Decimal;
     double across = 0.0;
 
-    bool upButton = true;
+    SpinButton button = SpinButton::Up;
     int holdMs = 0;          // time with the pointer on the button
     bool releaseOff = false; // the pointer leaves the button before the release
     int offMs = 0;           // time off the button before the release

@@ -10,10 +10,6 @@ namespace soak {
 
 namespace {
 
-// Coarse timers may fire up to 5 % early.
-constexpr qint64 kFirstRepeatEarliestMs = kFirstRepeatMs * 95 / 100;
-constexpr qint64 kRepeatEarliestMs = kRepeatMs * 95 / 100;
-
 class Verdict {
 public:
     void Expect(bool holds, const QString& rule) {
@@ -380,26 +376,26 @@ void CheckSpinSteps(Verdict& verdict, const WindowState& before, const SoakEvent
                     const Observation& observation, const WindowState& after) {
     const qint64 onMs = observation.onButtonAtMostMs;
     const int releaseStep = event.releaseOff ? 0 : 1;
-    const int mostRepeats =
-        onMs < kFirstRepeatEarliestMs
-            ? 0
-            : 1 + static_cast<int>((onMs - kFirstRepeatEarliestMs) / kRepeatEarliestMs);
+    const int mostRepeats = expected::MostRepeatsWithin(onMs);
     const int leastRepeats = observation.heldBeforeLastPassMs >= kFirstRepeatSurelyDueMs ? 1 : 0;
     const int least = releaseStep + leastRepeats;
     const int most = releaseStep + mostRepeats;
-    const std::vector<QString> texts = StepsOf(before.base.text, event.upButton ? 1 : -1, most);
+    const std::vector<QString> texts =
+        StepsOf(before.base.text, event.button == SpinButton::Up ? 1 : -1, most);
     bool reached = false;
     for (int k = least; k <= most; ++k) {
         reached = reached || after.base.text == texts[static_cast<std::size_t>(k)];
     }
     verdict.Expect(reached,
-                   QStringLiteral("SpinEdit1 is %1, expected %2 to %3 steps from %4 (the "
-                                  "release on the button steps once, holding repeats after 400 ms "
-                                  "and then every 100 ms; %5 ms on the button)")
-                       .arg(Quoted(after.base.text))
+                   QStringLiteral("%1 is %2, expected %3 to %4 steps from %5 (the release on "
+                                  "the button steps once, holding repeats after %6 ms and then "
+                                  "every %7 ms; %8 ms on the button)")
+                       .arg(ControlName(Control::Base), Quoted(after.base.text))
                        .arg(least)
                        .arg(most)
                        .arg(Quoted(before.base.text))
+                       .arg(kFirstRepeatMs)
+                       .arg(kRepeatMs)
                        .arg(onMs));
 }
 

@@ -14,12 +14,10 @@ namespace soak {
 
 // The base range and the held spin button's rhythm, as the tests expect them.
 using expected::kFirstRepeatMs;
+using expected::kFirstRepeatSurelyDueMs;
 using expected::kHighestBase;
 using expected::kLowestBase;
 using expected::kRepeatMs;
-// By this time after the press the first repeat is due even with a timer's
-// slack, so a pass of the event loop after it has made that step.
-inline constexpr int kFirstRepeatSurelyDueMs = 470;
 
 // A text as the handlers see it: one Windows-1252 byte per character, and '?'
 // for a character that code page lacks.

@@ -1,6 +1,7 @@
 #include "WindowProbe.h"
 
 #include "Input.h"
+#include "ObjectNames.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -42,13 +43,13 @@ QString DescribeField(const char* name, const FieldState& field) {
 QString ControlName(Control control) {
     switch (control) {
     case Control::Decimal:
-        return QStringLiteral("Edit1");
+        return QString::fromLatin1(names::kDecimal);
     case Control::BaseN:
-        return QStringLiteral("Edit2");
+        return QString::fromLatin1(names::kBaseN);
     case Control::Base:
-        return QStringLiteral("SpinEdit1");
+        return QString::fromLatin1(names::kBase);
     case Control::Close:
-        return QStringLiteral("Button3");
+        return QString::fromLatin1(names::kClose);
     case Control::None:
         return QStringLiteral("no control");
     case Control::Other:
@@ -81,21 +82,21 @@ bool WindowState::SameTexts(const WindowState& other) const {
 
 QString WindowState::Describe() const {
     return QStringLiteral("%1; %2; %3; caption %4; dollar %5; focus %6%7")
-        .arg(DescribeField("Edit1", decimal), DescribeField("Edit2", baseN),
-             DescribeField("SpinEdit1", base), Quoted(caption),
+        .arg(DescribeField(names::kDecimal, decimal), DescribeField(names::kBaseN, baseN),
+             DescribeField(names::kBase, base), Quoted(caption),
              dollarShown ? QStringLiteral("shown") : QStringLiteral("hidden"), ControlName(focus),
              active ? QString() : QStringLiteral(" (window inactive)"));
 }
 
 WindowProbe::WindowProbe(QWidget* form) : form_(form) {
-    decimal_ = Find<QLineEdit>(form, "Edit1", missing_);
-    baseN_ = Find<QLineEdit>(form, "Edit2", missing_);
-    base_ = Find<QAbstractSpinBox>(form, "SpinEdit1", missing_);
-    caption_ = Find<QLabel>(form, "Label2", missing_);
-    dollar_ = Find<QLabel>(form, "LDollar", missing_);
-    close_ = Find<QPushButton>(form, "Button3", missing_);
+    decimal_ = Find<QLineEdit>(form, names::kDecimal, missing_);
+    baseN_ = Find<QLineEdit>(form, names::kBaseN, missing_);
+    base_ = Find<QAbstractSpinBox>(form, names::kBase, missing_);
+    caption_ = Find<QLabel>(form, names::kBaseNCaption, missing_);
+    dollar_ = Find<QLabel>(form, names::kDollar, missing_);
+    close_ = Find<QPushButton>(form, names::kClose, missing_);
     if (base_ != nullptr && BaseEditor() == nullptr) {
-        missing_ += QStringLiteral(" the editor of SpinEdit1");
+        missing_ += QStringLiteral(" the editor of %1").arg(QString::fromLatin1(names::kBase));
     }
 }
 
@@ -154,14 +155,12 @@ QWidget* WindowProbe::WidgetAt(QPoint windowPosition) const {
     return child != nullptr ? child : window;
 }
 
-QPoint WindowProbe::OnSpinButton(bool up) const {
-    return InWindow(base_, SpinButtonCentre(base_, up ? SpinButton::Up : SpinButton::Down));
+QPoint WindowProbe::OnSpinButton(SpinButton button) const {
+    return InWindow(base_, SpinButtonCentre(base_, button));
 }
 
 QPoint WindowProbe::OffTheSpinButtons() const {
-    // Bare form below the base field's buttons, clear of every other control.
-    constexpr int kBelow = 12;
-    return InWindow(base_, QPoint(base_->width() - 5, base_->height() + kBelow));
+    return InWindow(base_, ::OffTheSpinButtons(base_));
 }
 
 } // namespace soak

@@ -3,6 +3,7 @@
 // sees of them: texts, selections, the base caption, the dollar sign and which
 // control holds the keyboard focus.
 
+#include "Input.h"
 #include "Rules.h"
 
 #include <QPoint>
@@ -60,7 +61,7 @@ public:
 
     // Places in the window handle's coordinates.
     QPoint InsideField(Control field, double across) const;
-    QPoint OnSpinButton(bool up) const;
+    QPoint OnSpinButton(SpinButton button) const;
     QPoint OffTheSpinButtons() const;
     // The widget that lies under a place in the window handle's coordinates.
     QWidget* WidgetAt(QPoint windowPosition) const;

@@ -49,6 +49,12 @@ QPoint SpinButtonCentre(const QAbstractSpinBox* spin, SpinButton button) {
     return SpinButtonRect(spin, button).center();
 }
 
+QPoint OffTheSpinButtons(const QAbstractSpinBox* spin) {
+    constexpr int kBelow = 12;
+    constexpr int kInFromTheRight = 5;
+    return {spin->width() - kInFromTheRight, spin->height() + kBelow};
+}
+
 void PressAt(QWidget* widget, QPoint at, Qt::MouseButton button) {
     QTest::mousePress(HandleOf(widget), button, {}, InWindow(widget, at));
 }

@@ -29,12 +29,18 @@ template <class T = QWidget> T* FindControl(const QObject* root, const QString& 
 QWidget* TextAreaOf(QWidget* control);
 QLineEdit* SpinEditorOf(const QAbstractSpinBox* spin);
 
+// Which way a spin box steps: its up or its down button.
 enum class SpinButton { Up, Down };
+Q_DECLARE_METATYPE(SpinButton)
 
 // Where the style draws a spin box's up or down button, in its own
 // coordinates.
 QRect SpinButtonRect(const QAbstractSpinBox* spin, SpinButton button);
 QPoint SpinButtonCentre(const QAbstractSpinBox* spin, SpinButton button);
+// A point straight below the buttons, in the spin box's coordinates: where a
+// held pointer goes to leave them. The controls tests' form and the window
+// both have bare form there, so a release there reaches no other control.
+QPoint OffTheSpinButtons(const QAbstractSpinBox* spin);
 
 // Mouse actions at `at` in `widget`'s coordinates.
 void PressAt(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);

@@ -5,6 +5,7 @@
 
 #include "FormDriver.h"
 #include "Input.h"
+#include "ObjectNames.h"
 #include "Table.h"
 
 #include <QAbstractSpinBox>
@@ -54,7 +55,7 @@ QLineEdit* ArrivalTest::Field(const QString& name) const {
 }
 
 QLineEdit* ArrivalTest::OtherField(const QString& name) const {
-    return name == QLatin1String("Edit1") ? form_->Edit2() : form_->Edit1();
+    return name == QLatin1String(names::kDecimal) ? form_->Edit2() : form_->Edit1();
 }
 
 void ArrivalTest::Drop(QLineEdit* target, const QString& text) {
@@ -94,33 +95,37 @@ void ArrivalTest::arrivingTextIsTheUsersEdit_data() {
 
     // Drops and assistive writes land in the field without the focus; pastes
     // go into the focused field with its whole text selected.
-    Row("777 dropped onto base-N", "Edit2", Arrival::Drop, "777", "95102839", "5AB2777");
-    Row("1 dropped onto decimal", "Edit1", Arrival::Drop, "1", "232181", "38AF5");
-    Row("lines dropped onto base-N keep the first", "Edit2", Arrival::Drop, "7\r\n8", "371495",
-        "5AB27");
-    Row("FF and LF pasted into base-N", "Edit2", Arrival::PasteKey, "FF\n", "255", "FF");
-    Row("255 and LF pasted into decimal", "Edit1", Arrival::PasteKey, "255\n", "255", "FF");
-    Row("inner line break pasted into decimal", "Edit1", Arrival::PasteKey, "25\n5", "25", "19");
-    Row("CR LF pasted into base-N", "Edit2", Arrival::PasteKey, "ff\r\n", "255", "ff");
-    Row("lines pasted from the menu into base-N", "Edit2", Arrival::MenuPaste, "FF\nEE", "255",
-        "FF");
-    Row("one line pasted from the menu into decimal", "Edit1", Arrival::MenuPaste, "-1", "-1", "g");
+    Row("777 dropped onto base-N", names::kBaseN, Arrival::Drop, "777", "95102839", "5AB2777");
+    Row("1 dropped onto decimal", names::kDecimal, Arrival::Drop, "1", "232181", "38AF5");
+    Row("lines dropped onto base-N keep the first", names::kBaseN, Arrival::Drop, "7\r\n8",
+        "371495", "5AB27");
+    Row("FF and LF pasted into base-N", names::kBaseN, Arrival::PasteKey, "FF\n", "255", "FF");
+    Row("255 and LF pasted into decimal", names::kDecimal, Arrival::PasteKey, "255\n", "255", "FF");
+    Row("inner line break pasted into decimal", names::kDecimal, Arrival::PasteKey, "25\n5", "25",
+        "19");
+    Row("CR LF pasted into base-N", names::kBaseN, Arrival::PasteKey, "ff\r\n", "255", "ff");
+    Row("lines pasted from the menu into base-N", names::kBaseN, Arrival::MenuPaste, "FF\nEE",
+        "255", "FF");
+    Row("one line pasted from the menu into decimal", names::kDecimal, Arrival::MenuPaste, "-1",
+        "-1", "g");
     const QString longNumber = QString(100000, u'0') + QStringLiteral("FF");
-    Row("100000 zeros and FF pasted into base-N", "Edit2", Arrival::PasteKey, longNumber, "255",
-        longNumber);
+    Row("100000 zeros and FF pasted into base-N", names::kBaseN, Arrival::PasteKey, longNumber,
+        "255", longNumber);
     // 40000 emoji are 80000 UTF-16 units: a cut at any odd length would end
     // in half a character.
     QString emoji;
     for (int i = 0; i < 40000; ++i) {
         emoji += QString::fromUcs4(U"\U0001F600", 1);
     }
-    Row("40000 emoji pasted into decimal whole", "Edit1", Arrival::PasteKey, emoji, emoji, "");
-    Row("assistive text set on base-N", "Edit2", Arrival::AccessibleSetText, "FF", "255", "FF");
-    Row("assistive text inserted into base-N", "Edit2", Arrival::AccessibleInsertText, "1", "88754",
-        "15AB2");
-    Row("assistive lines set on decimal keep the first", "Edit1", Arrival::AccessibleSetText,
-        "-7\n8", "-7", "m");
-    Row("assistive lines inserted into base-N keep the first", "Edit2",
+    Row("40000 emoji pasted into decimal whole", names::kDecimal, Arrival::PasteKey, emoji, emoji,
+        "");
+    Row("assistive text set on base-N", names::kBaseN, Arrival::AccessibleSetText, "FF", "255",
+        "FF");
+    Row("assistive text inserted into base-N", names::kBaseN, Arrival::AccessibleInsertText, "1",
+        "88754", "15AB2");
+    Row("assistive lines set on decimal keep the first", names::kDecimal,
+        Arrival::AccessibleSetText, "-7\n8", "-7", "m");
+    Row("assistive lines inserted into base-N keep the first", names::kBaseN,
         Arrival::AccessibleInsertText, "3\r\n4", "3", "3");
 }
 
@@ -169,15 +174,15 @@ void ArrivalTest::dropCorrectsATypedBaseFirst_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("decimal");
     QTest::addColumn<QString>("baseN");
-    Row("onto base-N", "Edit2", "371495", "5AB27");
-    Row("onto decimal", "Edit1", "232187", "38AFB");
+    Row("onto base-N", names::kBaseN, "371495", "5AB27");
+    Row("onto decimal", names::kDecimal, "232187", "38AFB");
 }
 
 void ArrivalTest::dropCorrectsATypedBaseFirst() {
     QFETCH(QString, target);
     QFETCH(QString, decimal);
     QFETCH(QString, baseN);
-    form_->Run({Click("SpinEdit1"), SelectAll(), Type("20")});
+    form_->Run({Click(names::kBase), SelectAll(), Type("20")});
     QCOMPARE(form_->Label2()->text(), QStringLiteral("Basis 20"));
     QCOMPARE(form_->Edit2()->text(), QStringLiteral("2I0I"));
     QVERIFY(form_->Dollar()->isHidden());
@@ -202,7 +207,7 @@ void ArrivalTest::baseFieldRefusesDrops() {
 // shows; the written text shows its leading one, while the decimal field the
 // user types into keeps its cursor after the last digit typed.
 void ArrivalTest::writtenTextShowsFromItsStart() {
-    form_->Run({Click("SpinEdit1"), SelectAll(), Type("2"), Click("Edit1"), SelectAll(),
+    form_->Run({Click(names::kBase), SelectAll(), Type("2"), Click(names::kDecimal), SelectAll(),
                 Type("-2147483648")});
     QLineEdit* baseN = form_->Edit2();
     QCOMPARE(baseN->text().size(), 32);

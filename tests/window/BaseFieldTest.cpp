@@ -4,6 +4,7 @@
 
 #include "Expectations.h"
 #include "FormDriver.h"
+#include "ObjectNames.h"
 #include "Table.h"
 
 #include <QAbstractSpinBox>
@@ -18,13 +19,7 @@
 namespace {
 
 using expected::kFirstRepeatMs;
-using expected::kRepeatMs;
-
-// The most steps a held button may have made after `heldMs`; a loaded
-// machine makes fewer, never more.
-qint64 MostRepeatSteps(qint64 heldMs) {
-    return heldMs < kFirstRepeatMs ? 0 : 1 + (heldMs - kFirstRepeatMs) / kRepeatMs;
-}
+using expected::MostRepeatsWithin;
 
 } // namespace
 
@@ -59,7 +54,7 @@ private:
 };
 
 void BaseFieldTest::TypeBase(const QString& text) {
-    form_->Run({Click("SpinEdit1"), SelectAll(), Type(text)});
+    form_->Run({Click(names::kBase), SelectAll(), Type(text)});
 }
 
 qint64 BaseFieldTest::WaitForStep(int timeoutMs) {
@@ -103,7 +98,7 @@ void BaseFieldTest::typedCharacters() {
     QFETCH(Steps, steps);
     QFETCH(QString, text);
 
-    form_->Run({Click("SpinEdit1"), SelectAll()});
+    form_->Run({Click(names::kBase), SelectAll()});
     form_->Run(steps);
 
     QCOMPARE(BaseText(), text);
@@ -134,7 +129,7 @@ void BaseFieldTest::valueReadByDecimalRule() {
     QFETCH(QString, text);
     QFETCH(QString, caption);
 
-    form_->Run({Click("SpinEdit1"), SelectAll(), Paste(text)});
+    form_->Run({Click(names::kBase), SelectAll(), Paste(text)});
 
     QCOMPARE(BaseText(), text);
     QCOMPARE(form_->Label2()->text(), caption);
@@ -147,33 +142,33 @@ void BaseFieldTest::stepping_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("changes");
 
-    const Steps typed12 = {Click("SpinEdit1"), SelectAll(), Type("12")};
+    const Steps typed12 = {Click(names::kBase), SelectAll(), Type("12")};
     Row("up button", typed12, SpinUpButton(), "13", "Basis 13", 1);
     Row("down button", typed12, SpinDownButton(), "11", "Basis 11", 1);
     Row("Up key", typed12, Key(Qt::Key_Up), "13", "Basis 13", 1);
     Row("Down key", typed12, Key(Qt::Key_Down), "11", "Basis 11", 1);
     Row("up button at 16", Steps{}, SpinUpButton(), "16", "Basis 16", 0);
-    Row("Up key at 16", Steps{Click("SpinEdit1")}, Key(Qt::Key_Up), "16", "Basis 16", 0);
-    Row("down button at 2", Steps{Click("SpinEdit1"), SelectAll(), Type("2")}, SpinDownButton(),
+    Row("Up key at 16", Steps{Click(names::kBase)}, Key(Qt::Key_Up), "16", "Basis 16", 0);
+    Row("down button at 2", Steps{Click(names::kBase), SelectAll(), Type("2")}, SpinDownButton(),
         "2", "Basis 2", 0);
-    Row("Down key at 2", Steps{Click("SpinEdit1"), SelectAll(), Type("2")}, Key(Qt::Key_Down), "2",
+    Row("Down key at 2", Steps{Click(names::kBase), SelectAll(), Type("2")}, Key(Qt::Key_Down), "2",
         "Basis 2", 0);
-    Row("016 up button rewritten as 16", Steps{Click("SpinEdit1"), SelectAll(), Type("016")},
+    Row("016 up button rewritten as 16", Steps{Click(names::kBase), SelectAll(), Type("016")},
         SpinUpButton(), "16", "Basis 16", 1);
-    Row("+16 Up key rewritten as 16", Steps{Click("SpinEdit1"), SelectAll(), Type("+16")},
+    Row("+16 Up key rewritten as 16", Steps{Click(names::kBase), SelectAll(), Type("+16")},
         Key(Qt::Key_Up), "16", "Basis 16", 1);
-    Row("99 Up key clamped to 16", Steps{Click("SpinEdit1"), SelectAll(), Type("99")},
+    Row("99 Up key clamped to 16", Steps{Click(names::kBase), SelectAll(), Type("99")},
         Key(Qt::Key_Up), "16", "Basis 16", 1);
-    Row("20 down button clamped to 16", Steps{Click("SpinEdit1"), SelectAll(), Type("20")},
+    Row("20 down button clamped to 16", Steps{Click(names::kBase), SelectAll(), Type("20")},
         SpinDownButton(), "16", "Basis 16", 1);
-    Row("0 Down key clamped to 2", Steps{Click("SpinEdit1"), SelectAll(), Type("0")},
+    Row("0 Down key clamped to 2", Steps{Click(names::kBase), SelectAll(), Type("0")},
         Key(Qt::Key_Down), "2", "Basis 2", 1);
-    Row("-5 up button clamped to 2", Steps{Click("SpinEdit1"), SelectAll(), Type("-5")},
+    Row("-5 up button clamped to 2", Steps{Click(names::kBase), SelectAll(), Type("-5")},
         SpinUpButton(), "2", "Basis 2", 1);
-    Row("empty reads as 2, Up key gives 3", Steps{Click("SpinEdit1"), SelectAll(), Backspace()},
+    Row("empty reads as 2, Up key gives 3", Steps{Click(names::kBase), SelectAll(), Backspace()},
         Key(Qt::Key_Up), "3", "Basis 3", 1);
     Row("pasted g reads as 2, up button gives 3",
-        Steps{Click("SpinEdit1"), SelectAll(), Paste("g")}, SpinUpButton(), "3", "Basis 3", 1);
+        Steps{Click(names::kBase), SelectAll(), Paste("g")}, SpinUpButton(), "3", "Basis 3", 1);
 }
 
 void BaseFieldTest::stepping() {
@@ -194,25 +189,25 @@ void BaseFieldTest::stepping() {
 
 void BaseFieldTest::buttonPressMovesFocusIn_data() {
     QTest::addColumn<QString>("from");
-    QTest::addColumn<int>("direction");
+    QTest::addColumn<SpinButton>("button");
     QTest::addColumn<QString>("afterRelease");
 
-    Row("down button from decimal", "Edit1", -1, "15");
-    Row("up button from base-N", "Edit2", +1, "16");
+    Row("down button from decimal", names::kDecimal, SpinButton::Down, "15");
+    Row("up button from base-N", names::kBaseN, SpinButton::Up, "16");
 }
 
 void BaseFieldTest::buttonPressMovesFocusIn() {
     QFETCH(QString, from);
-    QFETCH(int, direction);
+    QFETCH(SpinButton, button);
     QFETCH(QString, afterRelease);
     form_->Run(Click(qPrintable(from)));
 
-    form_->PressSpinButton(direction);
+    form_->PressSpinButton(button);
     QVERIFY2(form_->SpinEdit1()->hasFocus(), qPrintable(FocusName()));
     QCOMPARE(form_->SpinEditor()->selectedText(), QStringLiteral("16"));
     QCOMPARE(BaseText(), QStringLiteral("16")); // a button steps on release, not on press
 
-    form_->ReleaseMouseAt(form_->SpinButtonCentre(direction));
+    form_->ReleaseMouseAt(form_->SpinButtonCentre(button));
     QCOMPARE(BaseText(), afterRelease);
     QVERIFY(form_->SpinEdit1()->hasFocus());
 }
@@ -226,14 +221,14 @@ void BaseFieldTest::releaseOffButtonAddsNoStep_data() {
 
 void BaseFieldTest::releaseOffButtonAddsNoStep() {
     QFETCH(bool, onOtherButton);
-    const QPoint release = onOtherButton ? form_->SpinButtonCentre(+1)
+    const QPoint release = onOtherButton ? form_->SpinButtonCentre(SpinButton::Up)
                                          : form_->Edit2()->mapTo(form_->Window(), QPoint(5, 5));
     QSignalSpy changed(form_->SpinEditor(), &QLineEdit::textChanged);
 
-    form_->PressSpinButton(-1);
+    form_->PressSpinButton(SpinButton::Down);
     form_->MoveMouseTo(release);
     form_->ReleaseMouseAt(release);
-    QTest::qWait(kFirstRepeatMs + 2 * kRepeatMs);
+    QTest::qWait(expected::kThirdRepeatMs);
 
     QCOMPARE(BaseText(), QStringLiteral("16"));
     QCOMPARE(changed.count(), 0);
@@ -242,21 +237,21 @@ void BaseFieldTest::releaseOffButtonAddsNoStep() {
 void BaseFieldTest::doubleClickStepsTwice() {
     TypeBase("5");
     QTest::mouseDClick(form_->Window()->windowHandle(), Qt::LeftButton, {},
-                       form_->SpinButtonCentre(+1));
+                       form_->SpinButtonCentre(SpinButton::Up));
     QCOMPARE(BaseText(), QStringLiteral("7"));
 }
 
 void BaseFieldTest::noRepeatBeforeDelay() {
     TypeBase("2");
     QElapsedTimer held;
-    form_->PressSpinButton(+1);
+    form_->PressSpinButton(SpinButton::Up);
     held.start();
     QTest::qWait(kFirstRepeatMs / 2);
     const qint64 heldMs = held.elapsed();
     const int stepsWhileHeld = BaseValue() - 2;
-    form_->ReleaseMouseAt(form_->SpinButtonCentre(+1));
+    form_->ReleaseMouseAt(form_->SpinButtonCentre(SpinButton::Up));
 
-    QVERIFY2(stepsWhileHeld <= MostRepeatSteps(heldMs),
+    QVERIFY2(stepsWhileHeld <= MostRepeatsWithin(heldMs),
              qPrintable(QStringLiteral("%1 steps in %2 ms").arg(stepsWhileHeld).arg(heldMs)));
     QCOMPARE(BaseValue(), 2 + stepsWhileHeld + 1); // the release over the button adds one
 }
@@ -265,16 +260,16 @@ void BaseFieldTest::repeatWhileHeld() {
     // Held one second: 1 + (1000 - 400) / 100 = 7 steps on an idle machine.
     TypeBase("2");
     QElapsedTimer held;
-    form_->PressSpinButton(+1);
+    form_->PressSpinButton(SpinButton::Up);
     held.start();
     QTest::qWait(1000);
     const qint64 heldMs = held.elapsed();
     const int stepsWhileHeld = BaseValue() - 2;
-    form_->ReleaseMouseAt(form_->SpinButtonCentre(+1));
+    form_->ReleaseMouseAt(form_->SpinButtonCentre(SpinButton::Up));
 
     const QString figures = QStringLiteral("%1 steps in %2 ms").arg(stepsWhileHeld).arg(heldMs);
     QVERIFY2(stepsWhileHeld >= 3, qPrintable(figures));
-    QVERIFY2(stepsWhileHeld <= MostRepeatSteps(heldMs), qPrintable(figures));
+    QVERIFY2(stepsWhileHeld <= MostRepeatsWithin(heldMs), qPrintable(figures));
     QCOMPARE(BaseValue(), 2 + stepsWhileHeld + 1);
 }
 
@@ -282,24 +277,24 @@ void BaseFieldTest::repeatPausesOffButtonAndResumes() {
     // The repeat keeps its rhythm across a pause: back on the button, the next
     // step comes within one interval, not after a new 400 ms delay. A busy
     // machine can delay one step, so the quickest of three tries counts.
-    const QPoint offButton = form_->Edit1()->mapTo(form_->Window(), QPoint(4, 4));
+    const QPoint offButton = form_->OffTheSpinButtons();
     qint64 quickestReturn = 10'000;
     for (int attempt = 0; attempt < 3; ++attempt) {
         TypeBase("2");
-        form_->PressSpinButton(+1);
+        form_->PressSpinButton(SpinButton::Up);
         QVERIFY(WaitForStep(2000) < 2000);
         form_->MoveMouseTo(offButton);
         const QString whenLeft = BaseText();
-        QTest::qWait(kFirstRepeatMs + 2 * kRepeatMs);
+        QTest::qWait(expected::kThirdRepeatMs);
         QCOMPARE(BaseText(), whenLeft);
 
-        form_->MoveMouseTo(form_->SpinButtonCentre(+1));
+        form_->MoveMouseTo(form_->SpinButtonCentre(SpinButton::Up));
         const qint64 untilStep = WaitForStep(2000);
         QVERIFY2(untilStep < 2000, "no step after the pointer came back");
         quickestReturn = std::min(quickestReturn, untilStep);
         form_->ReleaseMouseAt(offButton);
     }
-    QVERIFY2(quickestReturn < kFirstRepeatMs - 50,
+    QVERIFY2(quickestReturn < expected::kResumedStepBeforeMs,
              qPrintable(QStringLiteral("quickest step after return: %1 ms").arg(quickestReturn)));
 }
 

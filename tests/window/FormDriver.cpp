@@ -1,5 +1,6 @@
 #include "FormDriver.h"
 
+#include "ObjectNames.h"
 #include "Unit1.h"
 
 #include <QAbstractSpinBox>
@@ -9,25 +10,21 @@
 #include <QTest>
 
 Step SpinUpButton() {
-    return SpinClick(QStringLiteral("SpinEdit1"), SpinButton::Up);
+    return SpinClick(names::kBase, SpinButton::Up);
 }
 Step SpinDownButton() {
-    return SpinClick(QStringLiteral("SpinEdit1"), SpinButton::Down);
+    return SpinClick(names::kBase, SpinButton::Down);
 }
 
 namespace {
 
 QWidget* FindFormWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("Form1")) {
+        if (widget->objectName() == QLatin1String(names::kForm)) {
             return widget;
         }
     }
     return nullptr;
-}
-
-SpinButton ButtonOf(int direction) {
-    return direction > 0 ? SpinButton::Up : SpinButton::Down;
 }
 
 } // namespace
@@ -56,19 +53,19 @@ template <class T> T* FormDriver::Find(const char* name) const {
 }
 
 QLineEdit* FormDriver::Edit1() const {
-    return Find<QLineEdit>("Edit1");
+    return Find<QLineEdit>(names::kDecimal);
 }
 QLineEdit* FormDriver::Edit2() const {
-    return Find<QLineEdit>("Edit2");
+    return Find<QLineEdit>(names::kBaseN);
 }
 QAbstractSpinBox* FormDriver::SpinEdit1() const {
-    return Find<QAbstractSpinBox>("SpinEdit1");
+    return Find<QAbstractSpinBox>(names::kBase);
 }
 QLabel* FormDriver::Label2() const {
-    return Find<QLabel>("Label2");
+    return Find<QLabel>(names::kBaseNCaption);
 }
 QLabel* FormDriver::Dollar() const {
-    return Find<QLabel>("LDollar");
+    return Find<QLabel>(names::kDollar);
 }
 
 QLineEdit* FormDriver::SpinEditor() const {
@@ -100,13 +97,18 @@ void FormDriver::Click(QWidget* widget) const {
     ::ClickAt(area, area->rect().center());
 }
 
-QPoint FormDriver::SpinButtonCentre(int direction) const {
+QPoint FormDriver::SpinButtonCentre(SpinButton button) const {
     QAbstractSpinBox* spin = SpinEdit1();
-    return spin->mapTo(window_, ::SpinButtonCentre(spin, ButtonOf(direction)));
+    return spin->mapTo(window_, ::SpinButtonCentre(spin, button));
 }
 
-void FormDriver::PressSpinButton(int direction) const {
-    PressAt(window_, SpinButtonCentre(direction));
+QPoint FormDriver::OffTheSpinButtons() const {
+    QAbstractSpinBox* spin = SpinEdit1();
+    return spin->mapTo(window_, ::OffTheSpinButtons(spin));
+}
+
+void FormDriver::PressSpinButton(SpinButton button) const {
+    PressAt(window_, SpinButtonCentre(button));
 }
 
 void FormDriver::MoveMouseTo(QPoint windowPosition) const {

@@ -47,10 +47,11 @@ public:
     void ClickAt(QWidget* widget, QPoint position) const;
     void Click(QWidget* widget) const; // into the middle of its text area
 
-    // Mouse on the base field's buttons (direction +1 up, -1 down), each
-    // action through the window handle.
-    QPoint SpinButtonCentre(int direction) const; // in window coordinates
-    void PressSpinButton(int direction) const;
+    // Mouse on the base field's buttons, each action through the window
+    // handle.
+    QPoint SpinButtonCentre(SpinButton button) const; // in window coordinates
+    QPoint OffTheSpinButtons() const;                 // in window coordinates
+    void PressSpinButton(SpinButton button) const;
     void MoveMouseTo(QPoint windowPosition) const;
     void ReleaseMouseAt(QPoint windowPosition) const;
 

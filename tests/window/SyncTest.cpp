@@ -4,6 +4,7 @@
 // is written by one edit.
 
 #include "FormDriver.h"
+#include "ObjectNames.h"
 #include "Table.h"
 
 #include <QAbstractSpinBox>
@@ -21,12 +22,12 @@ const QString kStartInBase2 = QStringLiteral("101101010110010");
 
 // Replaces the decimal field's text by typing.
 Steps TypeDecimal(const QString& text) {
-    return {Click("Edit1"), SelectAll(), Type(text)};
+    return {Click(names::kDecimal), SelectAll(), Type(text)};
 }
 
 // Replaces the base field's text by typing, leaving the focus there.
 Steps TypeBase(const QString& text) {
-    return {Click("SpinEdit1"), SelectAll(), Type(text)};
+    return {Click(names::kBase), SelectAll(), Type(text)};
 }
 
 } // namespace
@@ -66,24 +67,25 @@ void SyncTest::fieldsAfterSequence_data() {
         "255", "FF", "16", "Basis 16", true);
 
     // Every kind of change of a text field converts, not only typing.
-    Row("decimal pasted", Steps{Click("Edit1"), SelectAll(), Paste("$10")}, "$10", "10", "16",
+    Row("decimal pasted", Steps{Click(names::kDecimal), SelectAll(), Paste("$10")}, "$10", "10",
+        "16", "Basis 16", true);
+    Row("decimal first digit deleted", Steps{Click(names::kDecimal), Key(Qt::Key_Home), Del()},
+        "3218", "C92", "16", "Basis 16", true);
+    Row("decimal cut", Steps{Click(names::kDecimal), SelectAll(), Ctrl('X')}, "", "", "16",
         "Basis 16", true);
-    Row("decimal first digit deleted", Steps{Click("Edit1"), Key(Qt::Key_Home), Del()}, "3218",
-        "C92", "16", "Basis 16", true);
-    Row("decimal cut", Steps{Click("Edit1"), SelectAll(), Ctrl('X')}, "", "", "16", "Basis 16",
-        true);
-    Row("decimal deletion undone", Steps{Click("Edit1"), Key(Qt::Key_End), Backspace(), Ctrl('Z')},
-        "23218", "5AB2", "16", "Basis 16", true);
-    Row("base-N pasted", Steps{Click("Edit2"), SelectAll(), Paste("FF")}, "255", "FF", "16",
+    Row("decimal deletion undone",
+        Steps{Click(names::kDecimal), Key(Qt::Key_End), Backspace(), Ctrl('Z')}, "23218", "5AB2",
+        "16", "Basis 16", true);
+    Row("base-N pasted", Steps{Click(names::kBaseN), SelectAll(), Paste("FF")}, "255", "FF", "16",
         "Basis 16", true);
-    Row("base-N cut", Steps{Click("Edit2"), SelectAll(), Ctrl('X')}, "0", "", "16", "Basis 16",
-        true);
+    Row("base-N cut", Steps{Click(names::kBaseN), SelectAll(), Ctrl('X')}, "0", "", "16",
+        "Basis 16", true);
 
     // The decimal field breaks the reading rule: the base-N field is emptied.
-    Row("decimal emptied by Backspace", Steps{Click("Edit1"), SelectAll(), Backspace()}, "", "",
+    Row("decimal emptied by Backspace", Steps{Click(names::kDecimal), SelectAll(), Backspace()}, "",
+        "", "16", "Basis 16", true);
+    Row("decimal emptied by Delete", Steps{Click(names::kDecimal), SelectAll(), Del()}, "", "",
         "16", "Basis 16", true);
-    Row("decimal emptied by Delete", Steps{Click("Edit1"), SelectAll(), Del()}, "", "", "16",
-        "Basis 16", true);
     Row("decimal of blanks only", TypeDecimal(" "), " ", "", "16", "Basis 16", true);
     Row("decimal with a letter the rule refuses", TypeDecimal("12g"), "12g", "", "16", "Basis 16",
         true);
@@ -91,22 +93,23 @@ void SyncTest::fieldsAfterSequence_data() {
     Row("decimal 2147483648 out of range", TypeDecimal("2147483648"), "2147483648", "", "16",
         "Basis 16", true);
     Row("decimal sign alone", TypeDecimal("-"), "-", "", "16", "Basis 16", true);
-    Row("decimal pasted out of range", Steps{Click("Edit1"), SelectAll(), Paste("99999999999")},
-        "99999999999", "", "16", "Basis 16", true);
+    Row("decimal pasted out of range",
+        Steps{Click(names::kDecimal), SelectAll(), Paste("99999999999")}, "99999999999", "", "16",
+        "Basis 16", true);
 
     // Typing into the base-N field.
-    Row("base-N ff typed, stored upper-case", Steps{Click("Edit2"), SelectAll(), Type("ff")}, "255",
-        "FF", "16", "Basis 16", true);
-    Row("base-N 00FF keeps its zeros", Steps{Click("Edit2"), SelectAll(), Type("00FF")}, "255",
-        "00FF", "16", "Basis 16", true);
-    Row("base-N FFFFFFFF is -1", Steps{Click("Edit2"), SelectAll(), Type("FFFFFFFF")}, "-1",
+    Row("base-N ff typed, stored upper-case", Steps{Click(names::kBaseN), SelectAll(), Type("ff")},
+        "255", "FF", "16", "Basis 16", true);
+    Row("base-N 00FF keeps its zeros", Steps{Click(names::kBaseN), SelectAll(), Type("00FF")},
+        "255", "00FF", "16", "Basis 16", true);
+    Row("base-N FFFFFFFF is -1", Steps{Click(names::kBaseN), SelectAll(), Type("FFFFFFFF")}, "-1",
         "FFFFFFFF", "16", "Basis 16", true);
-    Row("base-N 100000000 wraps to 0", Steps{Click("Edit2"), SelectAll(), Type("100000000")}, "0",
-        "100000000", "16", "Basis 16", true);
-    Row("base-N emptied gives decimal 0", Steps{Click("Edit2"), SelectAll(), Backspace()}, "0", "",
-        "16", "Basis 16", true);
+    Row("base-N 100000000 wraps to 0", Steps{Click(names::kBaseN), SelectAll(), Type("100000000")},
+        "0", "100000000", "16", "Basis 16", true);
+    Row("base-N emptied gives decimal 0", Steps{Click(names::kBaseN), SelectAll(), Backspace()},
+        "0", "", "16", "Basis 16", true);
     Row("base-N 1A in base 10 is 20",
-        TypeBase("10") + Steps{Click("Edit2"), SelectAll(), Type("1a")}, "20", "1A", "10",
+        TypeBase("10") + Steps{Click(names::kBaseN), SelectAll(), Type("1a")}, "20", "1A", "10",
         "Basis 10", false);
 
     // Changing the base re-expresses the decimal value.
@@ -120,16 +123,16 @@ void SyncTest::fieldsAfterSequence_data() {
         "255", "FF", "16", "Basis 16", true);
     Row("base Down, Down, Up keys",
         TypeDecimal("255") +
-            Steps{Click("SpinEdit1"), Key(Qt::Key_Down), Key(Qt::Key_Down), Key(Qt::Key_Up)},
+            Steps{Click(names::kBase), Key(Qt::Key_Down), Key(Qt::Key_Down), Key(Qt::Key_Up)},
         "255", "120", "15", "Basis 15", false);
     Row("base change ignores the base-N text",
-        Steps{Click("Edit2"), SelectAll(), Type("00FF"), SpinDownButton()}, "255", "120", "15",
-        "Basis 15", false);
+        Steps{Click(names::kBaseN), SelectAll(), Type("00FF"), SpinDownButton()}, "255", "120",
+        "15", "Basis 15", false);
 
     // The base changes while the decimal field breaks the reading rule.
     Row("base change with decimal emptied",
-        Steps{Click("Edit1"), SelectAll(), Backspace(), SpinDownButton()}, "", "", "15", "Basis 15",
-        false);
+        Steps{Click(names::kDecimal), SelectAll(), Backspace(), SpinDownButton()}, "", "", "15",
+        "Basis 15", false);
     Row("base change with decimal 12g, back to 16",
         TypeDecimal("12g") + Steps{SpinDownButton(), SpinUpButton()}, "12g", "", "16", "Basis 16",
         true);
@@ -140,9 +143,9 @@ void SyncTest::fieldsAfterSequence_data() {
     Row("base typed 20 shows Basis 20", TypeDecimal("$FF") + TypeBase("20"), "$FF", "CF", "20",
         "Basis 20", false);
     Row("base emptied reads as 2 and stays empty",
-        Steps{Click("SpinEdit1"), SelectAll(), Backspace()}, "23218", kStartInBase2, "", "Basis 2",
+        Steps{Click(names::kBase), SelectAll(), Backspace()}, "23218", kStartInBase2, "", "Basis 2",
         false);
-    Row("base g pasted reads as 2", Steps{Click("SpinEdit1"), SelectAll(), Paste("g")}, "23218",
+    Row("base g pasted reads as 2", Steps{Click(names::kBase), SelectAll(), Paste("g")}, "23218",
         kStartInBase2, "g", "Basis 2", false);
 
     // Leaving the base field corrects an out-of-range value.
@@ -151,25 +154,26 @@ void SyncTest::fieldsAfterSequence_data() {
     Row("base 20 corrected to 16 on Tab", TypeDecimal("$FF") + TypeBase("20") + Steps{Tab()}, "$FF",
         "FF", "16", "Basis 16", true);
     Row("base 20, click into decimal: decimal kept",
-        TypeDecimal("$FF") + TypeBase("20") + Steps{Click("Edit1")}, "$FF", "FF", "16", "Basis 16",
-        true);
+        TypeDecimal("$FF") + TypeBase("20") + Steps{Click(names::kDecimal)}, "$FF", "FF", "16",
+        "Basis 16", true);
     Row("base 20, click into base-N: converted twice",
-        TypeDecimal("$FF") + TypeBase("20") + Steps{Click("Edit2")}, "255", "FF", "16", "Basis 16",
-        true);
+        TypeDecimal("$FF") + TypeBase("20") + Steps{Click(names::kBaseN)}, "255", "FF", "16",
+        "Basis 16", true);
     Row("base 0, Shift+Tab into base-N: converted twice",
         TypeDecimal("007") + TypeBase("0") + Steps{Backtab()}, "7", "111", "2", "Basis 2", false);
     Row("base -5 corrected to 2 on Tab", TypeDecimal("255") + TypeBase("-5") + Steps{Tab()}, "255",
         "11111111", "2", "Basis 2", false);
     Row("base 99 corrected to 16 on click into decimal",
-        TypeDecimal("255") + TypeBase("99") + Steps{Click("Edit1")}, "255", "FF", "16", "Basis 16",
-        true);
+        TypeDecimal("255") + TypeBase("99") + Steps{Click(names::kDecimal)}, "255", "FF", "16",
+        "Basis 16", true);
     Row("base 1 corrected to 2 on Shift+Tab", TypeDecimal("255") + TypeBase("1") + Steps{Backtab()},
         "255", "11111111", "2", "Basis 2", false);
     Row("base 016 in range, kept on Tab", TypeDecimal("255") + TypeBase("016") + Steps{Tab()},
         "255", "FF", "016", "Basis 16", true);
-    Row("base empty stays empty on Tab", Steps{Click("SpinEdit1"), SelectAll(), Backspace(), Tab()},
-        "23218", kStartInBase2, "", "Basis 2", false);
-    Row("base g pasted stays on Tab", Steps{Click("SpinEdit1"), SelectAll(), Paste("g"), Tab()},
+    Row("base empty stays empty on Tab",
+        Steps{Click(names::kBase), SelectAll(), Backspace(), Tab()}, "23218", kStartInBase2, "",
+        "Basis 2", false);
+    Row("base g pasted stays on Tab", Steps{Click(names::kBase), SelectAll(), Paste("g"), Tab()},
         "23218", kStartInBase2, "g", "Basis 2", false);
 }
 
@@ -198,21 +202,21 @@ void SyncTest::oneEditWritesEachFieldOnce_data() {
     QTest::addColumn<int>("baseChanges");
 
     Row("digit typed into decimal", TypeDecimal("25"), Type("5"), 1, 1, 0);
-    Row("digit typed into base-N", Steps{Click("Edit2"), SelectAll(), Type("F")}, Type("F"), 1, 1,
-        0);
+    Row("digit typed into base-N", Steps{Click(names::kBaseN), SelectAll(), Type("F")}, Type("F"),
+        1, 1, 0);
     Row("decimal edit whose result the base-N field holds", TypeDecimal("0"), Type("0"), 1, 0, 0);
     Row("decimal stays broken, base-N already empty", TypeDecimal("x"), Type("g"), 1, 0, 0);
     Row("base down button", Steps{}, SpinDownButton(), 0, 1, 1);
     Row("base Up key", TypeBase("8"), Key(Qt::Key_Up), 0, 1, 1);
     Row("base up button at 16", Steps{}, SpinUpButton(), 0, 0, 0);
-    Row("base corrected, focus to decimal", TypeDecimal("$FF") + TypeBase("20"), Click("Edit1"), 0,
-        1, 1);
-    Row("base corrected, focus to base-N", TypeDecimal("$FF") + TypeBase("20"), Click("Edit2"), 1,
-        1, 1);
+    Row("base corrected, focus to decimal", TypeDecimal("$FF") + TypeBase("20"),
+        Click(names::kDecimal), 0, 1, 1);
+    Row("base corrected, focus to base-N", TypeDecimal("$FF") + TypeBase("20"),
+        Click(names::kBaseN), 1, 1, 1);
     Row("base corrected, base-N text already right", TypeBase("2") + Steps{SelectAll(), Type("0")},
         Backtab(), 0, 0, 1);
-    Row("focus moves without a correction", TypeDecimal("$FF") + TypeBase("8"), Click("Edit2"), 0,
-        0, 0);
+    Row("focus moves without a correction", TypeDecimal("$FF") + TypeBase("8"),
+        Click(names::kBaseN), 0, 0, 0);
 }
 
 void SyncTest::oneEditWritesEachFieldOnce() {
@@ -239,12 +243,12 @@ void SyncTest::charactersOutsideTheCodePage_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("pasted");
 
-    Row("decimal, Polish letter", "Edit1", QString::fromUtf8("1\u01422"));
-    Row("decimal, Arabic-Indic digit", "Edit1", QString::fromUtf8("\u0663"));
-    Row("decimal, emoji", "Edit1", QString::fromUtf8("4\U0001F600"));
-    Row("base-N, euro sign", "Edit2", QString::fromUtf8("\u20AC"));
-    Row("base-N, Polish letter", "Edit2", QString::fromUtf8("1\u0142"));
-    Row("base-N, emoji", "Edit2", QString::fromUtf8("\U0001F600"));
+    Row("decimal, Polish letter", names::kDecimal, QString::fromUtf8("1\u01422"));
+    Row("decimal, Arabic-Indic digit", names::kDecimal, QString::fromUtf8("\u0663"));
+    Row("decimal, emoji", names::kDecimal, QString::fromUtf8("4\U0001F600"));
+    Row("base-N, euro sign", names::kBaseN, QString::fromUtf8("\u20AC"));
+    Row("base-N, Polish letter", names::kBaseN, QString::fromUtf8("1\u0142"));
+    Row("base-N, emoji", names::kBaseN, QString::fromUtf8("\U0001F600"));
 }
 
 void SyncTest::charactersOutsideTheCodePage() {
@@ -254,7 +258,7 @@ void SyncTest::charactersOutsideTheCodePage() {
     form_->Run({Click(qPrintable(field)), SelectAll(), Paste(pasted)});
 
     QCOMPARE(form_->Control(field)->property("text").toString(), pasted);
-    if (field == QLatin1String("Edit1")) {
+    if (field == QLatin1String(names::kDecimal)) {
         QCOMPARE(form_->Edit2()->text(), QString()); // no decimal number
     } else {
         // BaseToInt never fails: the decimal field shows some whole number.

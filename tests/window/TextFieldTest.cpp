@@ -4,6 +4,7 @@
 // letters but not pasted ones.
 
 #include "FormDriver.h"
+#include "ObjectNames.h"
 #include "Table.h"
 
 #include <QAbstractSpinBox>
@@ -28,7 +29,7 @@ private:
 };
 
 QLineEdit* TextFieldTest::TextArea(const QString& name) const {
-    if (name == QLatin1String("SpinEdit1")) {
+    if (name == QLatin1String(names::kBase)) {
         return form_->SpinEditor();
     }
     return qobject_cast<QLineEdit*>(form_->Control(name));
@@ -39,20 +40,21 @@ void TextFieldTest::wholeTextSelectedUnlessClicked_data() {
     QTest::addColumn<QString>("focused");
     QTest::addColumn<bool>("wholeTextSelected");
 
-    Row("Tab into base-N", Steps{Click("Edit1"), Tab()}, "Edit2", true);
-    Row("Tab into base", Steps{Click("Edit2"), Tab()}, "SpinEdit1", true);
-    Row("Tab round into decimal", Steps{Click("SpinEdit1"), Tab(), Tab()}, "Edit1", true);
-    Row("Shift+Tab into decimal", Steps{Click("Edit2"), Backtab()}, "Edit1", true);
-    Row("Shift+Tab into base-N", Steps{Click("SpinEdit1"), Backtab()}, "Edit2", true);
-    Row("Shift+Tab round into base", Steps{Click("Edit1"), Backtab(), Backtab()}, "SpinEdit1",
-        true);
+    Row("Tab into base-N", Steps{Click(names::kDecimal), Tab()}, names::kBaseN, true);
+    Row("Tab into base", Steps{Click(names::kBaseN), Tab()}, names::kBase, true);
+    Row("Tab round into decimal", Steps{Click(names::kBase), Tab(), Tab()}, names::kDecimal, true);
+    Row("Shift+Tab into decimal", Steps{Click(names::kBaseN), Backtab()}, names::kDecimal, true);
+    Row("Shift+Tab into base-N", Steps{Click(names::kBase), Backtab()}, names::kBaseN, true);
+    Row("Shift+Tab round into base", Steps{Click(names::kDecimal), Backtab(), Backtab()},
+        names::kBase, true);
     Row("Tab into a field of typed text",
-        Steps{Click("Edit2"), SelectAll(), Type("ab"), Backtab(), Tab()}, "Edit2", true);
-    Row("click into decimal", Steps{Click("Edit1")}, "Edit1", false);
-    Row("click into base-N", Steps{Click("Edit2")}, "Edit2", false);
-    Row("click into base", Steps{Click("SpinEdit1")}, "SpinEdit1", false);
-    Row("click into base-N after Tab left it", Steps{Click("Edit1"), Tab(), Tab(), Click("Edit2")},
-        "Edit2", false);
+        Steps{Click(names::kBaseN), SelectAll(), Type("ab"), Backtab(), Tab()}, names::kBaseN,
+        true);
+    Row("click into decimal", Steps{Click(names::kDecimal)}, names::kDecimal, false);
+    Row("click into base-N", Steps{Click(names::kBaseN)}, names::kBaseN, false);
+    Row("click into base", Steps{Click(names::kBase)}, names::kBase, false);
+    Row("click into base-N after Tab left it",
+        Steps{Click(names::kDecimal), Tab(), Tab(), Click(names::kBaseN)}, names::kBaseN, false);
 }
 
 void TextFieldTest::wholeTextSelectedUnlessClicked() {
@@ -74,14 +76,14 @@ void TextFieldTest::sameTextWriteKeepsCursorAndSelection() {
     QLineEdit* baseN = form_->Edit2();
     form_->ClickAt(baseN, {2, baseN->height() / 2});
     QCOMPARE(baseN->cursorPosition(), 0);
-    form_->Run({Click("Edit1"), Key(Qt::Key_Home), Type("0")});
+    form_->Run({Click(names::kDecimal), Key(Qt::Key_Home), Type("0")});
     QCOMPARE(form_->Edit1()->text(), QStringLiteral("023218"));
     QCOMPARE(baseN->text(), QStringLiteral("5AB2"));
     QCOMPARE(baseN->cursorPosition(), 0);
 
     // Arrive in the base-N field by Shift+Tab, whole text selected, while the
     // base field corrects a typed 0 to 2, which writes the same digits again.
-    form_->Run({Click("SpinEdit1"), SelectAll(), Type("2"), SelectAll(), Type("0"), Backtab()});
+    form_->Run({Click(names::kBase), SelectAll(), Type("2"), SelectAll(), Type("0"), Backtab()});
     QCOMPARE(form_->SpinEditor()->text(), QStringLiteral("2"));
     QCOMPARE(baseN->text(), QStringLiteral("101101010110010"));
     QCOMPARE(baseN->selectedText(), baseN->text());
@@ -92,12 +94,12 @@ void TextFieldTest::baseNUpperCasesTypedLetters_data() {
     QTest::addColumn<Steps>("steps");
     QTest::addColumn<QString>("stored");
 
-    Row("base-N typed ab", "Edit2", Steps{Type("ab")}, "AB");
-    Row("base-N typed mixed", "Edit2", Steps{Type("aB1f")}, "AB1F");
-    Row("base-N typed beyond digits", "Edit2", Steps{Type("xyz")}, "XYZ");
-    Row("base-N pasted ab kept", "Edit2", Steps{Paste("ab")}, "ab");
-    Row("base-N typed after paste", "Edit2", Steps{Paste("ab"), Type("c")}, "abC");
-    Row("decimal typed x1f kept", "Edit1", Steps{Type("x1f")}, "x1f");
+    Row("base-N typed ab", names::kBaseN, Steps{Type("ab")}, "AB");
+    Row("base-N typed mixed", names::kBaseN, Steps{Type("aB1f")}, "AB1F");
+    Row("base-N typed beyond digits", names::kBaseN, Steps{Type("xyz")}, "XYZ");
+    Row("base-N pasted ab kept", names::kBaseN, Steps{Paste("ab")}, "ab");
+    Row("base-N typed after paste", names::kBaseN, Steps{Paste("ab"), Type("c")}, "abC");
+    Row("decimal typed x1f kept", names::kDecimal, Steps{Type("x1f")}, "x1f");
 }
 
 void TextFieldTest::baseNUpperCasesTypedLetters() {

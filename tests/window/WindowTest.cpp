@@ -3,6 +3,7 @@
 // small, and closing.
 
 #include "FormDriver.h"
+#include "ObjectNames.h"
 #include "Table.h"
 
 #include <QAbstractSpinBox>
@@ -57,11 +58,11 @@ void WindowTest::texts_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
 
-    Row("Label1", "Label1", "Dezimal");
-    Row("Label4", "Label4", "Basis");
-    Row("Label3", "Label3", QString::fromUtf8("Ändern Sie rechts oder links die Werte"));
-    Row("LDollar", "LDollar", "$");
-    Row("Button3", "Button3", QString::fromUtf8("Schließen"));
+    Row(names::kDecimalCaption, names::kDecimalCaption, "Dezimal");
+    Row(names::kBaseCaption, names::kBaseCaption, "Basis");
+    Row(names::kHint, names::kHint, QString::fromUtf8("Ändern Sie rechts oder links die Werte"));
+    Row(names::kDollar, names::kDollar, "$");
+    Row(names::kClose, names::kClose, QString::fromUtf8("Schließen"));
 }
 
 void WindowTest::texts() {
@@ -75,15 +76,15 @@ void WindowTest::controlPlaces_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("geometry");
 
-    Row("Label1", "Label1", QRect(16, 40, 0, 0));
-    Row("Label2", "Label2", QRect(184, 40, 0, 0));
-    Row("Label4", "Label4", QRect(24, 8, 0, 0));
-    Row("Label3", "Label3", QRect(64, 96, 0, 0));
-    Row("LDollar", "LDollar", QRect(172, 62, 0, 0));
-    Row("Edit1", "Edit1", QRect(16, 62, 121, 21));
-    Row("Edit2", "Edit2", QRect(184, 62, 121, 21));
-    Row("SpinEdit1", "SpinEdit1", QRect(80, 8, 57, 22));
-    Row("Button3", "Button3", QRect(184, 8, 75, 25));
+    Row(names::kDecimalCaption, names::kDecimalCaption, QRect(16, 40, 0, 0));
+    Row(names::kBaseNCaption, names::kBaseNCaption, QRect(184, 40, 0, 0));
+    Row(names::kBaseCaption, names::kBaseCaption, QRect(24, 8, 0, 0));
+    Row(names::kHint, names::kHint, QRect(64, 96, 0, 0));
+    Row(names::kDollar, names::kDollar, QRect(172, 62, 0, 0));
+    Row(names::kDecimal, names::kDecimal, QRect(16, 62, 121, 21));
+    Row(names::kBaseN, names::kBaseN, QRect(184, 62, 121, 21));
+    Row(names::kBase, names::kBase, QRect(80, 8, 57, 22));
+    Row(names::kClose, names::kClose, QRect(184, 8, 75, 25));
 }
 
 void WindowTest::controlPlaces() {
@@ -114,7 +115,7 @@ void WindowTest::baseCaptionSizesToItsText() {
     const int wideWidth = caption->width();
     QVERIFY(wideWidth >= caption->fontMetrics().horizontalAdvance(caption->text()));
 
-    form_->Run({Click("SpinEdit1"), SelectAll(), Type("8")});
+    form_->Run({Click(names::kBase), SelectAll(), Type("8")});
 
     QCOMPARE(caption->text(), QStringLiteral("Basis 8"));
     QVERIFY(caption->width() >= caption->fontMetrics().horizontalAdvance(caption->text()));
@@ -126,9 +127,9 @@ void WindowTest::labelsNameTheirFields_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("name");
 
-    Row("decimal", "Edit1", "Dezimal");
-    Row("base-N", "Edit2", "Basis 16");
-    Row("base", "SpinEdit1", "Basis");
+    Row("decimal", names::kDecimal, "Dezimal");
+    Row("base-N", names::kBaseN, "Basis 16");
+    Row("base", names::kBase, "Basis");
 }
 
 void WindowTest::labelsNameTheirFields() {
@@ -146,10 +147,10 @@ void WindowTest::labelsAreRelatedToTheirFields_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("field");
 
-    Row("decimal caption", "Label1", "Edit1");
-    Row("base caption", "Label2", "Edit2");
-    Row("dollar sign", "LDollar", "Edit2");
-    Row("base field caption", "Label4", "SpinEdit1");
+    Row("decimal caption", names::kDecimalCaption, names::kDecimal);
+    Row("base caption", names::kBaseNCaption, names::kBaseN);
+    Row("dollar sign", names::kDollar, names::kBaseN);
+    Row("base field caption", names::kBaseCaption, names::kBase);
 }
 
 void WindowTest::labelsAreRelatedToTheirFields() {
@@ -173,19 +174,20 @@ void WindowTest::focusOrder_data() {
     QTest::addColumn<Steps>("steps");
     QTest::addColumn<QStringList>("focusAfterEachKey");
 
-    const Steps onButton = {Click("SpinEdit1"), Tab()};
-    Row("Tab cycle", Steps{Click("Edit1"), Tab(), Tab(), Tab(), Tab()},
-        QStringList{"Edit2", "SpinEdit1", "Button3", "Edit1"});
-    Row("Shift+Tab cycle", Steps{Click("Edit1"), Backtab(), Backtab(), Backtab(), Backtab()},
-        QStringList{"Button3", "SpinEdit1", "Edit2", "Edit1"});
+    const Steps onButton = {Click(names::kBase), Tab()};
+    Row("Tab cycle", Steps{Click(names::kDecimal), Tab(), Tab(), Tab(), Tab()},
+        QStringList{names::kBaseN, names::kBase, names::kClose, names::kDecimal});
+    Row("Shift+Tab cycle",
+        Steps{Click(names::kDecimal), Backtab(), Backtab(), Backtab(), Backtab()},
+        QStringList{names::kClose, names::kBase, names::kBaseN, names::kDecimal});
     Row("Left on close button", onButton + Steps{Key(Qt::Key_Left)},
-        QStringList{"Button3", "SpinEdit1"});
+        QStringList{names::kClose, names::kBase});
     Row("Up on close button", onButton + Steps{Key(Qt::Key_Up)},
-        QStringList{"Button3", "SpinEdit1"});
+        QStringList{names::kClose, names::kBase});
     Row("Right on close button", onButton + Steps{Key(Qt::Key_Right)},
-        QStringList{"Button3", "Edit1"});
+        QStringList{names::kClose, names::kDecimal});
     Row("Down on close button", onButton + Steps{Key(Qt::Key_Down)},
-        QStringList{"Button3", "Edit1"});
+        QStringList{names::kClose, names::kDecimal});
 }
 
 void WindowTest::focusOrder() {
@@ -241,9 +243,9 @@ void WindowTest::resizedWindowKeepsPlaces() {
 void WindowTest::closing_data() {
     QTest::addColumn<Steps>("steps");
 
-    Row("click on the close button", Steps{Click("Button3")});
+    Row("click on the close button", Steps{Click(names::kClose)});
     Row("Space on the close button",
-        Steps{Click("SpinEdit1"), Tab(), Key(Qt::Key_Space, QStringLiteral(" "))});
+        Steps{Click(names::kBase), Tab(), Key(Qt::Key_Space, QStringLiteral(" "))});
 }
 
 void WindowTest::closing() {
