@@ -5,6 +5,7 @@
 
 #include "Expectations.h"
 #include "FormDriver.h"
+#include "ObjectNames.h"
 #include "RunningProgram.h"
 #include "Table.h"
 #include "XServer.h"
@@ -193,8 +194,8 @@ void DesktopTest::firstActivationFocusesDecimal() {
 
 void DesktopTest::deactivationCorrectsNothing() {
     FormDriver form;
-    form.Run(
-        {Click("Edit1"), SelectAll(), Type("$FF"), Click("SpinEdit1"), SelectAll(), Type("20")});
+    form.Run({Click(names::kDecimal), SelectAll(), Type("$FF"), Click(names::kBase), SelectAll(),
+              Type("20")});
 
     {
         OtherWindow other;
@@ -207,7 +208,7 @@ void DesktopTest::deactivationCorrectsNothing() {
     QCOMPARE(form.SpinEditor()->text(), QStringLiteral("20"));
 
     // Leaving it for another control of the window still corrects it.
-    form.Run(Click("Edit2"));
+    form.Run(Click(names::kBaseN));
     QCOMPARE(form.SpinEditor()->text(), QStringLiteral("16"));
     QCOMPARE(form.Edit1()->text(), QStringLiteral("255"));
 }
@@ -216,12 +217,12 @@ void DesktopTest::laterActivationKeepsSelection_data() {
     QTest::addColumn<Steps>("steps");
     QTest::addColumn<QString>("focused");
 
-    Row("decimal reached by Shift+Tab", Steps{Click("Edit2"), Backtab()}, "Edit1");
-    Row("decimal clicked", Steps{Click("Edit1")}, "Edit1");
+    Row("decimal reached by Shift+Tab", Steps{Click(names::kBaseN), Backtab()}, names::kDecimal);
+    Row("decimal clicked", Steps{Click(names::kDecimal)}, names::kDecimal);
     Row("base-N partly selected",
-        Steps{Click("Edit2"), Key(Qt::Key_Home), Key(Qt::Key_Right, {}, Qt::ShiftModifier)},
-        "Edit2");
-    Row("base reached by Tab", Steps{Click("Edit2"), Tab()}, "SpinEdit1");
+        Steps{Click(names::kBaseN), Key(Qt::Key_Home), Key(Qt::Key_Right, {}, Qt::ShiftModifier)},
+        names::kBaseN);
+    Row("base reached by Tab", Steps{Click(names::kBaseN), Tab()}, names::kBase);
 }
 
 void DesktopTest::laterActivationKeepsSelection() {
@@ -274,16 +275,17 @@ void DesktopTest::realKeyboard_data() {
     QTest::addColumn<QStringList>("xdotool");
     QTest::addColumn<QString>("text");
 
-    Row("base: letter refused", "SpinEdit1", "", QStringList{"key ctrl+a", "type 1g2"}, "12");
-    Row("base: pasted letter taken", "SpinEdit1", "g", QStringList{"key ctrl+a", "key ctrl+v"},
+    Row("base: letter refused", names::kBase, "", QStringList{"key ctrl+a", "type 1g2"}, "12");
+    Row("base: pasted letter taken", names::kBase, "g", QStringList{"key ctrl+a", "key ctrl+v"},
         "g");
-    Row("base: BackSpace, Home, Delete", "SpinEdit1", "",
+    Row("base: BackSpace, Home, Delete", names::kBase, "",
         QStringList{"key ctrl+a", "type 123", "key BackSpace Home Delete"}, "2");
-    Row("base: Return refused, nothing corrected", "SpinEdit1", "",
+    Row("base: Return refused, nothing corrected", names::kBase, "",
         QStringList{"key ctrl+a", "type 20", "key Return"}, "20");
-    Row("base-N: typed letters upper-cased", "Edit2", "", QStringList{"key ctrl+a", "type ab"},
-        "AB");
-    Row("decimal: typed as it is", "Edit1", "", QStringList{"key ctrl+a", "type x1f"}, "x1f");
+    Row("base-N: typed letters upper-cased", names::kBaseN, "",
+        QStringList{"key ctrl+a", "type ab"}, "AB");
+    Row("decimal: typed as it is", names::kDecimal, "", QStringList{"key ctrl+a", "type x1f"},
+        "x1f");
 }
 
 void DesktopTest::realKeyboard() {
@@ -301,7 +303,7 @@ void DesktopTest::realKeyboard() {
         RunTool("xdotool", command.split(QLatin1Char(' ')));
     }
 
-    QLineEdit* area = field == QLatin1String("SpinEdit1")
+    QLineEdit* area = field == QLatin1String(names::kBase)
                           ? form.SpinEditor()
                           : qobject_cast<QLineEdit*>(form.Control(field));
     QVERIFY2(QTest::qWaitFor([&] { return area->text() == text; }), qPrintable(area->text()));
