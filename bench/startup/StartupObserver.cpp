@@ -19,6 +19,8 @@
 // damage after which the area holds more than one colour is the program's
 // first frame.
 
+#include "internal/XAtom.h"
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -86,7 +88,7 @@ public:
         root_ = screen_->root;
         RequireWordPixels();
         damageEvent_ = InitDamage();
-        pidAtom_ = Atom("_NET_WM_PID");
+        pidAtom_ = AtomNamed(connection_, "_NET_WM_PID");
         Watch(root_, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
         xcb_damage_create(connection_, xcb_generate_id(connection_), root_,
                           XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
@@ -205,16 +207,6 @@ private:
                                                                           XCB_DAMAGE_MINOR_VERSION),
                                                  nullptr));
         return static_cast<std::uint8_t>(damage->first_event + XCB_DAMAGE_NOTIFY);
-    }
-
-    xcb_atom_t Atom(const char* name) {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            connection_,
-            xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-            nullptr);
-        const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-        std::free(reply);
-        return atom;
     }
 
     void Watch(xcb_window_t window, std::uint32_t mask) {

@@ -4,6 +4,7 @@
 #include "internal/ArrivingText.h"
 #include "internal/LineText.h"
 #include "internal/TypedText.h"
+#include "internal/WindowSystemFocus.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -15,7 +16,6 @@
 namespace native {
 
 Edit::Edit(QWidget* parent) : QLineEdit(parent) {
-    WatchDropTimes();
     // QLineEdit cuts every text at 32767 characters unless told otherwise.
     setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -192,7 +192,7 @@ void Edit::dropEvent(QDropEvent* event) {
     if (!firstLine.isEmpty() && !isReadOnly()) {
         // From another program, the drop is the user's action whose time
         // the window manager weighs the activation by.
-        TakeFocusForEdit(event->source() == nullptr ? LatestDropTime() : 0);
+        TakeFocusForEdit(event->source() == nullptr ? dropTimes_.Latest() : 0);
     }
     if (firstLine.size() == text.size()) {
         QLineEdit::dropEvent(event);

@@ -8,6 +8,7 @@
 // for every real change of the text, with the field as its Sender.
 
 #include "TFormDefinition.h"
+#include "internal/DropTimes.h"
 #include "internal/FocusSelection.h"
 #include "internal/RealChange.h"
 
@@ -52,8 +53,9 @@ private:
     TCharCase charCase_ = ecNormal;
     FocusSelection focusSelection_;
     RealChange realChange_;
-    bool writing_ = false;               // SetText is writing: the change is the program's
-    bool focusForEdit_ = false;          // the focus arrives for an edit: keep the cursor
+    DropTimes dropTimes_;       // watched from the field's creation, before a drop can arrive
+    bool writing_ = false;      // SetText is writing: the change is the program's
+    bool focusForEdit_ = false; // the focus arrives for an edit: keep the cursor
     bool selectedByMiddlePress_ = false; // a middle press brought the focus and selected
     QPoint middlePressAt_;
 };

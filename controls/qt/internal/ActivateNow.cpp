@@ -1,68 +1,21 @@
 #include "ActivateNow.h"
 
-#include <QAbstractNativeEventFilter>
+#include "XAtom.h"
+#include "XConnection.h"
+
 #include <QApplication>
-#include <QGuiApplication>
 #include <cstdlib>
-#include <cstring>
-#include <xcb/xcb.h>
 
 namespace {
-
-xcb_connection_t* XConnection() {
-    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                                   : nullptr;
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-        nullptr);
-    const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
-}
 
 xcb_window_t RootOf(xcb_connection_t* connection) {
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
-// The drop message carries the time of the user's release in the source
-// program; the toolkit keeps it to itself, so it is read on its way in.
-class DropTimes : public QAbstractNativeEventFilter {
-public:
-    explicit DropTimes(xcb_atom_t drop) : drop_(drop) {}
-
-    bool nativeEventFilter(const QByteArray& eventType, void* message,
-                           qintptr* /*result*/) override {
-        if (eventType != "xcb_generic_event_t") {
-            return false;
-        }
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
-            const auto* client = static_cast<const xcb_client_message_event_t*>(message);
-            if (client->type == drop_ && client->format == 32) {
-                latest_ = client->data.data32[2];
-            }
-        }
-        return false;
-    }
-
-    std::uint32_t Latest() const { return latest_; }
-
-private:
-    xcb_atom_t drop_;
-    std::uint32_t latest_ = 0;
-};
-
-DropTimes* dropTimes = nullptr;
-
 bool WindowManagerActivates(xcb_connection_t* connection, xcb_atom_t activeWindow) {
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
         connection,
-        xcb_get_property(connection, 0, RootOf(connection), Atom(connection, "_NET_SUPPORTED"),
+        xcb_get_property(connection, 0, RootOf(connection), AtomNamed(connection, "_NET_SUPPORTED"),
                          XCB_ATOM_ATOM, 0, 4096),
         nullptr);
     bool supported = false;
@@ -87,7 +40,7 @@ bool AskX(QWidget& window, std::uint32_t userTime) {
         return false;
     }
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_atom_t activeWindow = Atom(connection, "_NET_ACTIVE_WINDOW");
+    const xcb_atom_t activeWindow = AtomNamed(connection, "_NET_ACTIVE_WINDOW");
     if (activeWindow != XCB_ATOM_NONE && WindowManagerActivates(connection, activeWindow)) {
         xcb_client_message_event_t request{};
         request.response_type = XCB_CLIENT_MESSAGE;
@@ -108,32 +61,6 @@ bool AskX(QWidget& window, std::uint32_t userTime) {
 }
 
 } // namespace
-
-void WatchDropTimes() {
-    xcb_connection_t* connection = XConnection();
-    if (dropTimes != nullptr || connection == nullptr) {
-        return;
-    }
-    dropTimes = new DropTimes(Atom(connection, "XdndDrop"));
-    qGuiApp->installNativeEventFilter(dropTimes);
-}
-
-std::uint32_t LatestDropTime() {
-    return dropTimes != nullptr ? dropTimes->Latest() : 0;
-}
-
-bool HasWindowSystemFocus(const QWidget& window) {
-    xcb_connection_t* connection = XConnection();
-    if (connection == nullptr) {
-        return true;
-    }
-    xcb_get_input_focus_reply_t* reply =
-        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-    const bool focused =
-        reply != nullptr && reply->focus == static_cast<xcb_window_t>(window.winId());
-    std::free(reply);
-    return focused;
-}
 
 void ActivateNow(QWidget& window, std::uint32_t userTime) {
     if (userTime == 0 || !AskX(window, userTime)) {

@@ -1,0 +1,8 @@
+#pragma once
+// An X atom looked up by its name; xcb only, for the control layer and the
+// startup benchmark's observer alike.
+
+#include <xcb/xcb.h>
+
+// XCB_ATOM_NONE when the server does not answer.
+xcb_atom_t AtomNamed(xcb_connection_t* connection, const char* name);
