@@ -49,6 +49,8 @@ private slots:
     void rightClickMenuGoesToTheControlUnderThePointer();
     void formIsAnnouncedAsAWindow_data();
     void formIsAnnouncedAsAWindow();
+    void labelShowingTheDescriptionIsNoChildOfTheForm_data();
+    void labelShowingTheDescriptionIsNoChildOfTheForm();
     void fontHeightIsThePixelSizeOfTheCharacters();
     void labelSizesItselfToItsCaption();
     void labelTakesTheSizeOfAPlainQLabel_data();
@@ -238,6 +240,46 @@ void FormTest::formIsAnnouncedAsAWindow() {
     QVERIFY(form != nullptr);
     QCOMPARE(form->role(), QAccessible::Window);
     QCOMPARE(form->text(QAccessible::Name), QStringLiteral("Umrechnen"));
+}
+
+// The hint is the form's description; a label that shows it too is not read
+// a second time. Captions are Windows-1252 bytes ("\xC4" is "Ä").
+void FormTest::labelShowingTheDescriptionIsNoChildOfTheForm_data() {
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QByteArray>("caption");
+    QTest::addColumn<bool>("listed");
+    const QString hint = QString::fromUtf8("\u00C4ndern Sie rechts oder links die Werte");
+    Row("the hint", hint, QByteArray("\xC4ndern Sie rechts oder links die Werte"), false);
+    Row("another caption", hint, QByteArray("Dezimal"), true);
+    Row("the hint's beginning", hint, QByteArray("\xC4ndern Sie"), true);
+    Row("no description, no caption", QString(), QByteArray(), true);
+}
+
+void FormTest::labelShowingTheDescriptionIsNoChildOfTheForm() {
+    QFETCH(QString, description);
+    QFETCH(QByteArray, caption);
+    QFETCH(bool, listed);
+    form_->setAccessibleDescription(description);
+    auto* label = new native::Label(form_.get());
+    label->SetCaption(caption.toStdString());
+    QVERIFY(ShowActive(form_.get()));
+    QAccessibleInterface* form = QAccessible::queryAccessibleInterface(form_.get());
+    QVERIFY(form != nullptr);
+    QAccessibleInterface* labelSeen = QAccessible::queryAccessibleInterface(label);
+    QList<QObject*> children;
+    for (int i = 0; i < form->childCount(); ++i) {
+        QAccessibleInterface* child = form->child(i);
+        QVERIFY(child != nullptr);
+        QCOMPARE(form->indexOfChild(child), i);
+        children.append(child->object());
+    }
+    QCOMPARE(children.contains(label), listed);
+    QCOMPARE(form->indexOfChild(labelSeen) >= 0, listed);
+    // The edits and the button stay children whatever the label shows.
+    for (QObject* control : {static_cast<QObject*>(first_), static_cast<QObject*>(button_),
+                             static_cast<QObject*>(last_)}) {
+        QVERIFY(children.contains(control));
+    }
 }
 
 void FormTest::fontHeightIsThePixelSizeOfTheCharacters() {

@@ -136,6 +136,16 @@ class RunningWindow:
         return [int(n) for n in numbers.split(",")] if numbers else None
 
 
+def texts_read(accessible):
+    """The name, the description and, where it has one, the text of an object."""
+    read = [accessible.name, accessible.description]
+    try:
+        read.append(text_of(accessible))
+    except NotImplementedError:
+        pass
+    return read
+
+
 def extents(accessible):
     box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return box.x, box.y, box.width, box.height
@@ -166,7 +176,11 @@ class AccessibilityTest(unittest.TestCase):
             self.assertIn(pyatspi.STATE_FOCUSABLE, states_of(program.control(pyatspi.ROLE_PUSH_BUTTON, "Schließen")))
 
             labels = {c.name for c in program.controls() if c.getRole() == pyatspi.ROLE_LABEL}
-            self.assertLessEqual({"Dezimal", "Basis 16", "Basis", HINT, "$"}, labels)
+            self.assertLessEqual({"Dezimal", "Basis 16", "Basis", "$"}, labels)
+            # The hint shows in the window as a label too; a screen reader
+            # reads it once, as the window's description.
+            repeating = [(c.getRoleName(), c.name) for c in program.controls() if HINT in texts_read(c)]
+            self.assertEqual(repeating, [])
 
     def test_tab_reaches_every_control_in_order(self):
         order = [
