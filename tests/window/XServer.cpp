@@ -1,5 +1,7 @@
 #include "XServer.h"
 
+#include "internal/XAtom.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <cstdlib>
@@ -174,13 +176,8 @@ bool RequestCloseAsPager(WId window) {
         return false;
     }
 
-    static constexpr char kName[] = "_NET_CLOSE_WINDOW";
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-        xcb_intern_atom_reply(connection.get(),
-                              xcb_intern_atom(connection.get(), 0, sizeof kName - 1, kName),
-                              nullptr),
-        &std::free);
-    if (!atom) {
+    const xcb_atom_t closeWindow = AtomNamed(connection.get(), "_NET_CLOSE_WINDOW");
+    if (closeWindow == XCB_ATOM_NONE) {
         return false;
     }
     xcb_client_message_event_t message;
@@ -188,7 +185,7 @@ bool RequestCloseAsPager(WId window) {
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = static_cast<xcb_window_t>(window);
-    message.type = atom->atom;
+    message.type = closeWindow;
     message.data.data32[0] = now;
     message.data.data32[1] = 2; // source indication: a pager
     const xcb_void_cookie_t sent = xcb_send_event_checked(connection.get(), 0, root,

@@ -1,6 +1,6 @@
 #pragma once
-// An X atom looked up by its name; xcb only, for the control layer and the
-// startup benchmark's observer alike.
+// An X atom looked up by its name; xcb only, for the control layer, the
+// desktop tests and the startup benchmark's observer alike.
 
 #include <xcb/xcb.h>
 
