@@ -92,7 +92,7 @@ int Application::Run() {
         ShowWindow(window_, SW_SHOWNOACTIVATE);
     }
     mainForm_->Show();
-    MSG message;
+    MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
         if (root != nullptr && IsDialogMessageW(root, &message)) {

@@ -15,6 +15,7 @@ import os
 import pathlib
 import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "support"))
 import polling  # noqa: E402  (found through the line above)
@@ -204,14 +205,22 @@ class Program:
         program and ends, so the program's end shows only in its window."""
         self.probe = probe
         self.launcher = launcher
-        self.process = subprocess.Popen(command or [WINE_RUN, PROGRAM])
+        # What Wine and the program say on their error output, kept for the
+        # failure of a start that ends before the window shows; Wine's own
+        # error messages on, which scripts/wine-run.sh otherwise silences.
+        self.errors = tempfile.TemporaryFile(mode="w+")
+        self.process = subprocess.Popen(command or [WINE_RUN, PROGRAM], stderr=self.errors,
+                                        env={**os.environ, "WINEDEBUG": "-all,err+all"})
         self.view = polling.wait_for(
             "the window Umrechnen, shown with its controls", self._shown_view, PATIENCE_SECONDS
         )
 
     def _shown_view(self):
         if not self.launcher and self.process.poll() is not None:
-            raise AssertionError(f"FAIL: awaited the window Umrechnen, saw the program end with {self.process.returncode}")
+            self.errors.seek(0)
+            said = self.errors.read()[-2000:] or "nothing"
+            raise AssertionError(f"FAIL: awaited the window Umrechnen, saw the program end with "
+                                 f"{self.process.returncode}; on its error output: {said}")
         window = self.probe.window()
         if window and window["visible"] and window["controls"]:
             return View(window)
@@ -263,3 +272,4 @@ class Program:
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
+        self.errors.close()
