@@ -4,7 +4,8 @@
 # (--variant=minbase) from the Debian archive, clones the committed HEAD of
 # this checkout into it and runs scripts/test.sh there as root, with no display
 # and CI=true. Not part of the CI run: it downloads a whole release's worth of
-# packages and builds and tests the program twice.
+# packages and builds and tests the program three times (release, sanitizers,
+# Windows under Wine).
 #
 #   scripts/test-in-chroot.sh bookworm|trixie|forky [FOLDER]
 #
@@ -22,7 +23,7 @@
 # KEEP_ROOT=1. Whatever happens, the mounts inside it are undone and the
 # processes the tests leave in it are ended before it is removed. The exit
 # status is the test command's, and its last lines are CTest's summary of the
-# sanitizer half.
+# Windows half.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 release=${1:-}
