@@ -1,8 +1,9 @@
 // A second program for the drop test: a small window showing "777" that,
 // pulled with the left button, starts a drag of that text as text/plain.
-// Its standard output tells the test, one line each, when the drag starts,
-// what the window under the pointer answers it can do with the text, and how
-// the drag ended, so the test waits for these instead of for a time.
+// Its standard output tells the test, one line each, when it is pressed, when
+// the drag starts, what the window under the pointer answers it can do with
+// the text, and how the drag ended, so the test waits for these instead of for
+// a time.
 
 #include <QApplication>
 #include <QDrag>
@@ -40,7 +41,10 @@ public:
     }
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override { pressedAt_ = event->position().toPoint(); }
+    void mousePressEvent(QMouseEvent* event) override {
+        pressedAt_ = event->position().toPoint();
+        Report("pressed");
+    }
 
     void mouseMoveEvent(QMouseEvent* event) override {
         const bool pulled = (event->buttons() & Qt::LeftButton) &&

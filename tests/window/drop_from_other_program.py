@@ -66,33 +66,48 @@ class DragSource:
             self.reports.put(line.strip())
 
     def expect(self, report):
-        try:
-            seen = self.reports.get(timeout=PATIENCE_SECONDS)
-        except queue.Empty:
-            raise AssertionError(f"the drag source never reported {report!r}") from None
+        seen = self.next_report(PATIENCE_SECONDS)
         if seen != report:
-            raise AssertionError(f"the drag source reported {seen!r}, wanted {report!r}")
+            raise AssertionError(f"FAIL: awaited the drag source's report {report!r}, it reported "
+                                 f"{'nothing' if seen is None else repr(seen)}")
 
     def start_drag(self):
-        """Presses the left button on the source window and pulls until the drag starts."""
-        xdotool("mousemove", "--window", self.x_window, "80", "40", "mousedown", "1")
-        xdotool("mousemove", "--window", self.x_window, "110", "60")
-        self.expect("drag started")
+        """Presses the left button on the source window and pulls until the drag
+        starts. A press that the source does not report within a second went
+        astray (a busy window manager's own handling of the click on a window
+        without the focus), and is made again; no drag can start without it."""
+        for _ in range(PATIENCE_SECONDS):
+            xdotool("mousemove", "--window", self.x_window, "80", "40", "mousedown", "1")
+            if self.next_report(1) == "pressed":
+                break
+            xdotool("mouseup", "1")
+        else:
+            raise AssertionError("FAIL: awaited the drag source's report of the press, it reported none")
+        self.pull_until(self.x_window, (110, 60), "drag started")
 
     def hover(self, program, point, offer):
         """Moves the dragging pointer to point of the program's window until the
         window there answers with offer ("copy" or "ignore")."""
+        self.pull_until(program.x_window, point, f"offered {offer}")
+
+    def next_report(self, patience_seconds):
+        try:
+            return self.reports.get(timeout=patience_seconds)
+        except queue.Empty:
+            return None
+
+    def pull_until(self, x_window, point, report):
+        """Moves the pointer, its button held, to point of x_window until the
+        source reports report. Moving by a pixel tells the window under the
+        pointer again, should a motion or its answer be lost or the answer
+        still be the earlier one."""
         x, y = point
-        # The window answers a position it is told of; moving by a pixel tells
-        # it again, should an answer be lost or still be the earlier one.
         for step in range(PATIENCE_SECONDS * 10):
-            xdotool("mousemove", "--window", program.x_window, str(x + step % 2), str(y))
-            try:
-                if self.reports.get(timeout=0.1) == f"offered {offer}":
-                    return
-            except queue.Empty:
-                pass
-        raise AssertionError(f"the window never offered {offer!r} at {point}")
+            xdotool("mousemove", "--window", x_window, str(x + step % 2), str(y))
+            if self.next_report(0.1) == report:
+                return
+        raise AssertionError(f"FAIL: awaited the drag source's report {report!r} while the pointer moved to "
+                             f"{point} of window {x_window}")
 
     def release(self, result):
         xdotool("mouseup", "1")
