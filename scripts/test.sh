@@ -24,6 +24,15 @@ ctest --preset sanitize --no-tests=error --parallel "$(nproc)" --timeout 300
 
 # The Windows program, cross-built with MinGW-w64, and its tests under Wine:
 # the conversion tests, the window driven by X input on a private X server,
-# the portable zip and the installer.
-build_preset windows
-ctest --preset windows --no-tests=error --parallel "$(nproc)" --timeout 300
+# the portable zip and the installer. Where the release offers no Wine or no
+# cross compiler (scripts/packages.txt), the half is skipped and says so.
+windows_tools_missing=()
+for tool in x86_64-w64-mingw32-g++-posix wine; do
+    command -v "$tool" >/dev/null || windows_tools_missing+=("$tool")
+done
+if ((${#windows_tools_missing[@]})); then
+    echo "SKIP: the Windows half: ${windows_tools_missing[*]} not installed" >&2
+else
+    build_preset windows
+    ctest --preset windows --no-tests=error --parallel "$(nproc)" --timeout 300
+fi
