@@ -11,12 +11,15 @@ if [[ "${SKIP_SETUP:-}" == 1 ]]; then
     exit 0
 fi
 
+# Offered: apt has a version of it to install, not just its name (Debian
+# testing knows names that have no candidate, such as a package that has not
+# migrated yet).
+offered() { [[ $(LC_ALL=C apt-cache policy "$1" 2>/dev/null) =~ Candidate:\ [^\(] ]]; }
 # clang's runtimes carry clang's major version in their package name, so the
 # list names no version: libclang-rt-dev, which pulls in the runtimes of the
 # release's default clang, or, on a release that lacks it, the versioned
 # libclang-rt-N-dev of the clang-N that the package clang depends on.
 # Before apt's lists are read neither may be known; the name stays as it is.
-offered() { apt-cache show --no-all-versions "$1" >/dev/null 2>&1; }
 resolve() {
     local version
     if [[ $1 == libclang-rt-dev ]] && ! offered libclang-rt-dev; then
