@@ -32,29 +32,24 @@ resolve() {
     echo "$1"
 }
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
-# An "if-offered" package that apt's lists do not know is not missing: the
-# release lacks it (and before apt's lists are read, the other packages are
-# missing too, so the lists are read all the same).
-missing() {
+# Each package of the list that is not installed, resolved; an "if-offered"
+# one that apt's lists do not offer is followed by "absent": the release lacks
+# it (and before apt's lists are read, the other packages are missing too, so
+# the lists are read all the same).
+not_installed() {
     local package condition
     while read -r package condition _; do
         [[ -z "$package" || "$package" == \#* ]] && continue
         package=$(resolve "$package")
         installed "$package" && continue
         if [[ $condition == if-offered ]] && ! offered "$package"; then
-            continue
-        fi
-        echo "$package"
-    done <"$here/packages.txt"
-}
-not_offered() {
-    local package condition
-    while read -r package condition _; do
-        if [[ $condition == if-offered ]] && ! installed "$package" && ! offered "$package"; then
+            echo "$package absent"
+        else
             echo "$package"
         fi
     done <"$here/packages.txt"
 }
+missing() { not_installed | grep -v ' absent$' || true; }
 
 if [[ -z $(missing) ]]; then
     exit 0
@@ -67,7 +62,7 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
 mapfile -t packages < <(missing)
-mapfile -t lacking < <(not_offered)
+mapfile -t lacking < <(not_installed | sed -n 's/ absent$//p')
 if ((${#lacking[@]})); then
     echo "Not in this release's archive, so left out: ${lacking[*]}"
 fi
