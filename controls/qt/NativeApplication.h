@@ -4,7 +4,7 @@
 // closes.
 //
 // Initialize() names the application after the program file
-// (ApplicationTitleOf). It also makes the default form font, "MS Sans Serif"
+// (ProgramNameOf). It also makes the default form font, "MS Sans Serif"
 // at height -11, the application's, which widgets outside the forms, such as
 // a field's context menu, then use as well. And it loads Qt's own
 // translations for the user's interface languages, so the fields' context
