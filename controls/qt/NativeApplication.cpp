@@ -1,6 +1,5 @@
 #include "NativeApplication.h"
 
-#include "internal/FontHeight.h"
 #include "internal/ProgramName.h"
 #include "internal/Win1252Text.h"
 
@@ -50,10 +49,6 @@ Application::Application(int& argc, char** argv) : application_(argc, argv) {}
 void Application::Initialize() {
     const QString path = QCoreApplication::applicationFilePath();
     QCoreApplication::setApplicationName(QStringOf(ProgramNameOf(Utf16Of(path), LowerCaseOf)));
-    // A line edit lays out its empty text in the application font while it is
-    // being constructed, before its form's font reaches it; in the form's own
-    // font that layout loads no font of its own.
-    QApplication::setFont(DefaultFormFont());
     // Debian ships the catalogue of Qt's widgets as qtbase_<language>.qm;
     // load() tries each of the locale's interface languages in turn.
     if (toolkitTranslator_.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
