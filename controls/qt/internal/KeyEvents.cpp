@@ -1,17 +1,4 @@
-#include "TypedText.h"
-
-#include "internal/Win1252.h"
-
-QString UpperCaseTyped(const QString& text) {
-    QString result = text;
-    for (QChar& c : result) {
-        const QChar upper = c.toUpper();
-        if (IsWin1252(upper.unicode())) {
-            c = upper;
-        }
-    }
-    return result;
-}
+#include "KeyEvents.h"
 
 QKeyEvent WithText(const QKeyEvent& event, const QString& text) {
     return QKeyEvent(event.type(), event.key(), event.modifiers(), event.nativeScanCode(),

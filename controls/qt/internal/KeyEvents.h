@@ -1,13 +1,9 @@
 #pragma once
-// What a key press or an input method types.
+// A key press or an input method's commit that types another text.
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QString>
-
-// `text` with each letter in upper case where Windows-1252 has that upper-case
-// letter as one character; others ("ß", "µ") stay as they are.
-QString UpperCaseTyped(const QString& text);
 
 // A copy of `event` that types `text` instead.
 QKeyEvent WithText(const QKeyEvent& event, const QString& text);

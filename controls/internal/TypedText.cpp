@@ -1,5 +1,6 @@
 #include "TypedText.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -19,8 +20,15 @@ constexpr std::array<std::pair<char16_t, char16_t>, 6> kOtherUpperCases = {{
     {u'\u017F', u'S'},      // long s
 }};
 
+// The C0 and C1 control characters and DEL (Unicode's category Cc).
 bool IsControlCharacter(char16_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+bool SpinTakes(char16_t c, std::u16string_view decimalSeparator) {
+    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' ||
+           decimalSeparator.find(c) != std::u16string_view::npos ||
+           (IsControlCharacter(c) && c != kEnter);
 }
 
 } // namespace
@@ -39,13 +47,15 @@ char16_t UpperCaseTyped(char16_t typed) {
     return typed;
 }
 
-bool SpinRefuses(char16_t typed, char16_t decimalSeparator) {
-    const bool allowed = (typed >= u'0' && typed <= u'9') || typed == u'+' || typed == u'-' ||
-                         typed == decimalSeparator ||
-                         (IsControlCharacter(typed) && typed != kEnter);
-    return !allowed;
+std::u16string UpperCaseTyped(std::u16string_view typed) {
+    std::u16string stored(typed);
+    for (char16_t& c : stored) {
+        c = UpperCaseTyped(c);
+    }
+    return stored;
 }
 
-std::u16string FirstLine(std::u16string_view text) {
-    return std::u16string(text.substr(0, text.find_first_of(u"\r\n")));
+bool SpinRefuses(std::u16string_view typed, std::u16string_view decimalSeparator) {
+    return !std::all_of(typed.begin(), typed.end(),
+                        [decimalSeparator](char16_t c) { return SpinTakes(c, decimalSeparator); });
 }
