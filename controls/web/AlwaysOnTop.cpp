@@ -16,8 +16,8 @@ void CopyStyleSheets(const val& from, const val& to) {
     const int count = links["length"].as<int>();
     for (int i = 0; i < count; ++i) {
         val link = MakeElement(to, "link");
-        link.set("rel", val("stylesheet"));
-        link.set("href", links[i]["href"]);
+        Set(link, "rel", val("stylesheet"));
+        Set(link, "href", links[i]["href"]);
         to["head"].call<void>("append", link);
     }
 }
@@ -32,12 +32,13 @@ AlwaysOnTop::AlwaysOnTop(const val& form, int width, int height, std::function<v
     const val document = form_["ownerDocument"];
     bar_ = MakeElement(document, "div", "ontop");
     open_ = MakeElement(document, "button", "ontop-open");
-    open_.set("type", val("button"));
-    open_.set("textContent", val("Immer im Vordergrund"));
+    Set(open_, "type", val("button"));
+    Set(open_, "textContent", val("Immer im Vordergrund"));
     state_ = MakeElement(document, "span", "ontop-state");
     state_.call<void>("setAttribute", val("role"), val("status"));
-    state_.set("textContent", val(std::u16string(u"Umrechnen liegt in einem eigenen Fenster über allen anderen.")));
-    state_.set("hidden", true);
+    Set(state_, "textContent",
+        val(std::u16string(u"Umrechnen liegt in einem eigenen Fenster über allen anderen.")));
+    Set(state_, "hidden", true);
     bar_.call<void>("append", open_, state_);
     form_.call<void>("before", bar_);
     listeners_.On(open_, "click", [this](const val&) { Open(); });
@@ -60,8 +61,8 @@ AlwaysOnTop::~AlwaysOnTop() {
 // for a click first) leaves the form where it is.
 void AlwaysOnTop::Open() const {
     val size = val::object();
-    size.set("width", width_);
-    size.set("height", height_);
+    Set(size, "width", width_);
+    Set(size, "height", height_);
     PictureInPicture()
         .call<val>("requestWindow", size)
         .call<val>("catch", val::global("Boolean")); // the refusal is no error
@@ -70,8 +71,8 @@ void AlwaysOnTop::Open() const {
 void AlwaysOnTop::Entered(const val& window) {
     window_ = window;
     const val document = window["document"];
-    document["documentElement"].set("lang", form_["ownerDocument"]["documentElement"]["lang"]);
-    document.set("title", form_["ownerDocument"]["title"]);
+    Set(document["documentElement"], "lang", form_["ownerDocument"]["documentElement"]["lang"]);
+    Set(document, "title", form_["ownerDocument"]["title"]);
     CopyStyleSheets(form_["ownerDocument"], document);
     document["body"].call<void>("append", form_);
     windowListeners_ = std::make_unique<Listeners>();
@@ -88,8 +89,8 @@ void AlwaysOnTop::Left() {
 }
 
 void AlwaysOnTop::SetInWindow(bool inWindow) const {
-    open_.set("hidden", inWindow);
-    state_.set("hidden", !inWindow);
+    Set(open_, "hidden", inWindow);
+    Set(state_, "hidden", !inWindow);
 }
 
 } // namespace native

@@ -1,5 +1,7 @@
 #include "Beep.h"
 
+#include "Page.h"
+
 #include <emscripten/val.h>
 
 namespace native {
@@ -38,7 +40,7 @@ void Beep() {
     const double end = start.as<double>() + kLengthSeconds;
     val tone = context.call<val>("createOscillator");
     val gain = context.call<val>("createGain");
-    tone["frequency"].set("value", kPitchHz);
+    Set(tone["frequency"], "value", kPitchHz);
     gain["gain"].call<void>("setValueAtTime", kVolume, start);
     gain["gain"].call<void>("linearRampToValueAtTime", 0.0, end);
     tone.call<val>("connect", gain).call<val>("connect", context["destination"]);

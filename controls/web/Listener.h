@@ -5,7 +5,6 @@
 
 #include <emscripten/val.h>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,7 +30,7 @@ public:
     Listeners() = default;
     Listeners(const Listeners&) = delete;
     Listeners& operator=(const Listeners&) = delete;
-    // Takes every listener off its target.
+    // Takes every listener off its target and frees it.
     ~Listeners();
 
     // Runs `handler` for each event `type` that reaches `target`.
@@ -41,8 +40,7 @@ private:
     struct Entry {
         val target;
         std::string type;
-        std::unique_ptr<Listener> listener;
-        val handle; // the listener as the page holds it
+        val listener; // owned by the page's side until it is freed
     };
     std::vector<Entry> entries_;
 };

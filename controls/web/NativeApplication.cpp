@@ -13,8 +13,8 @@ void Ended() {
     const val document = val::global("document");
     val line = MakeElement(document, "p", "ended");
     line.call<void>("setAttribute", val("role"), val("status"));
-    line.set("textContent",
-             val(std::u16string(u"Umrechnen ist beendet. Neu laden startet das Programm wieder.")));
+    Set(line, "textContent",
+        val(std::u16string(u"Umrechnen ist beendet. Neu laden startet das Programm wieder.")));
     document["body"].call<void>("append", line);
     val::global("window").call<void>("close");
 }

@@ -20,12 +20,11 @@ int ArrowDirection(const std::string& key) {
 
 } // namespace
 
-Button::Button(Form& form, const TButtonSettings& settings) : Control(form, settings.Name) {
-    val button = MakeElement(form.Document(), "button", settings.Name);
-    button.set("type", val("button"));
+Button::Button(Form& form, const char* name, const TBounds& bounds) : Control(form, name) {
+    val button = MakeElement(form.Document(), "button", name);
+    Set(button, "type", val("button"));
     button["classList"].call<void>("add", val("button"));
-    button.set("textContent", PageText(settings.Caption));
-    Place(button, settings.Bounds);
+    Place(button, bounds);
     SetElement(button);
     listeners_.On(button, "click", [this](const val&) {
         if (onClick) {
@@ -39,6 +38,10 @@ Button::Button(Form& form, const TButtonSettings& settings) : Control(form, sett
             form_.MoveFocus(*this, direction);
         }
     });
+}
+
+void Button::SetCaption(const std::string& caption) {
+    Set(Element(), "textContent", PageText(caption));
 }
 
 } // namespace native

@@ -7,14 +7,19 @@
 #include "NativeControl.h"
 
 #include <functional>
+#include <string>
 
 namespace native {
 
 class Button : public Control {
 public:
-    Button(Form& form, const TButtonSettings& settings);
+    Button(Form& form, const char* name, const TBounds& bounds);
+
+    void SetCaption(const std::string& caption);
 
     std::function<void()> onClick;
+
+    void ClearEvents() override { onClick = nullptr; }
 };
 
 } // namespace native

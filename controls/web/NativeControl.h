@@ -4,6 +4,7 @@
 // the labels that describe it to assistive technology.
 
 #include "Listener.h"
+#include "TFormDefinition.h"
 
 #include <emscripten/val.h>
 #include <string>
@@ -35,6 +36,9 @@ public:
     // label already does, describes it while it is shown.
     void AddLabel(const Label& label);
     void DescriptionChanged() const;
+
+    // From here on no event reaches a handler.
+    virtual void ClearEvents() {}
 
 protected:
     // The element in the client area, once the control has made it.

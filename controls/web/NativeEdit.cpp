@@ -11,18 +11,20 @@
 
 namespace native {
 
-Edit::Edit(Form& form, const char* name)
+Edit::Edit(Form& form, const char* name, const TBounds& bounds)
     : Control(form, name), input_(MakeElement(form.Document(), "input", name)) {
-    input_.set("type", val("text"));
-    input_.set("autocomplete", val("off"));
-    input_.set("spellcheck", false);
+    Set(input_, "type", val("text"));
+    Set(input_, "autocomplete", val("off"));
+    Set(input_, "spellcheck", false);
     input_["classList"].call<void>("add", val("edit"));
+    Place(input_, bounds);
     SetElement(input_);
     listeners_.On(input_, "beforeinput", [this](const val& event) { Typing(event); });
     listeners_.On(input_, "input", [this](const val&) { Arrived(); });
     listeners_.On(input_, "paste",
                   [this](const val& event) { ArrivedWhole(event, "clipboardData"); });
-    listeners_.On(input_, "drop", [this](const val& event) { ArrivedWhole(event, "dataTransfer"); });
+    listeners_.On(input_, "drop",
+                  [this](const val& event) { ArrivedWhole(event, "dataTransfer"); });
     listeners_.On(input_, "pointerdown", [this](const val& event) {
         if (event["button"].as<int>() == 0 && !Focused()) {
             clickFocus_ = true;
@@ -47,7 +49,7 @@ bool Edit::SetText(const std::string& text) {
     if (written == Utf16Of(input_["value"])) {
         return false;
     }
-    input_.set("value", val(written));
+    Set(input_, "value", val(written));
     input_.call<void>("setSelectionRange", 0, 0);
     realChange_(written);
     Changed();

@@ -15,7 +15,7 @@ namespace native {
 
 class Edit : public Control {
 public:
-    Edit(Form& form, const char* name);
+    Edit(Form& form, const char* name, const TBounds& bounds);
 
     const val& FocusTarget() const override { return input_; }
 
@@ -27,6 +27,8 @@ public:
     void SetCharCase(TCharCase charCase) { charCase_ = charCase; }
 
     std::function<void()> onChange;
+
+    void ClearEvents() override { onChange = nullptr; }
 
 protected:
     // What the base field adds: its filter of typed characters, its keys, its

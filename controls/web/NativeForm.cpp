@@ -51,21 +51,14 @@ Label& Form::AddLabel(const TLabelSettings& settings) {
     return label;
 }
 
-Edit& Form::AddEdit(const TEditSettings& settings) {
-    Edit& edit = Add<Edit>(settings.TabOrder, settings.Name);
-    Place(edit.Element(), settings.Bounds);
-    edit.SetText(settings.Text);
-    edit.SetCharCase(settings.CharCase);
-    return edit;
+template <class Control>
+Control& Form::AddControl(const char* name, const TBounds& bounds, int tabOrder) {
+    return Add<Control>(tabOrder, name, bounds);
 }
 
-SpinEdit& Form::AddSpinEdit(const TSpinEditSettings& settings) {
-    return Add<SpinEdit>(settings.TabOrder, settings);
-}
-
-Button& Form::AddButton(const TButtonSettings& settings) {
-    return Add<Button>(settings.TabOrder, settings);
-}
+template Edit& Form::AddControl<Edit>(const char*, const TBounds&, int);
+template SpinEdit& Form::AddControl<SpinEdit>(const char*, const TBounds&, int);
+template Button& Form::AddControl<Button>(const char*, const TBounds&, int);
 
 void Form::FinishCreate() {
     std::stable_sort(tabOrder_.begin(), tabOrder_.end(),
@@ -95,10 +88,11 @@ void Form::Show() {
     }
     shown_ = true;
     const val document = Document();
-    document.set("title", PageText(caption_));
+    Set(document, "title", PageText(caption_));
     document["body"].call<void>("append", element_);
     if (stayOnTop_) {
-        onTop_ = std::make_unique<AlwaysOnTop>(element_, width_, height_, [this] { ReturnFocus(); });
+        onTop_ =
+            std::make_unique<AlwaysOnTop>(element_, width_, height_, [this] { ReturnFocus(); });
     }
     if (!tabOrder_.empty()) {
         tabOrder_.front().second->Focus();
@@ -111,6 +105,13 @@ void Form::Close() {
     if (onClosed) {
         onClosed();
     }
+}
+
+void Form::PrepareDestroy() {
+    for (const auto& control : controls_) {
+        control->ClearEvents();
+    }
+    onClosed = nullptr;
 }
 
 val Form::Document() const {

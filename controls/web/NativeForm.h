@@ -42,14 +42,18 @@ public:
     Form& operator=(const Form&) = delete;
     ~Form();
 
+    // A control made at its place, with its name, in the tab order unless
+    // `tabOrder` is negative (an Edit, SpinEdit or Button); a label with its
+    // font and the control it names. The public form sets each up.
+    template <class Control>
+    Control& AddControl(const char* name, const TBounds& bounds, int tabOrder);
     Label& AddLabel(const TLabelSettings& settings);
-    Edit& AddEdit(const TEditSettings& settings);
-    SpinEdit& AddSpinEdit(const TSpinEditSettings& settings);
-    Button& AddButton(const TButtonSettings& settings);
     void FinishCreate();
 
     void Show();
     void Close();
+    // From here on no control raises an event: the form is about to go.
+    void PrepareDestroy();
 
     // Runs once the form has closed.
     std::function<void()> onClosed;

@@ -14,12 +14,11 @@ Label::Label(Form& form, const TLabelSettings& settings) : Control(form, setting
         SetFontHeight(span, settings.FontHeight);
     }
     SetElement(span);
-    SetCaption(settings.Caption);
 }
 
 void Label::SetCaption(const std::string& caption) {
     caption_ = caption;
-    Element().set("textContent", PageText(caption));
+    Set(Element(), "textContent", PageText(caption));
 }
 
 void Label::Show() {
@@ -40,7 +39,7 @@ void Label::SetFocusControl(Control& control) {
 }
 
 void Label::SetHidden(bool hidden) {
-    Element().set("hidden", hidden);
+    Set(Element(), "hidden", hidden);
     if (focusControl_ != nullptr) {
         focusControl_->DescriptionChanged();
     }

@@ -7,6 +7,7 @@
 #include "internal/FocusCorrection.h"
 #include "internal/TypedText.h"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/eventloop.h>
 
 namespace native {
@@ -16,8 +17,7 @@ namespace {
 // The decimal separator of the user's language, as the browser formats
 // numbers in it.
 std::u16string DecimalSeparator() {
-    const val parts =
-        val::global("Intl")["NumberFormat"].new_().call<val>("formatToParts", 1.5);
+    const val parts = val::global("Intl")["NumberFormat"].new_().call<val>("formatToParts", 1.5);
     const int count = parts["length"].as<int>();
     for (int i = 0; i < count; ++i) {
         if (parts[i]["type"].as<std::string>() == "decimal") {
@@ -42,24 +42,23 @@ void SetNumber(const val& element, const char* attribute, std::int32_t number) {
 
 } // namespace
 
-SpinEdit::SpinEdit(Form& form, const TSpinEditSettings& settings)
-    : Edit(form, settings.Name), range_{settings.MinValue, settings.MaxValue},
-      increment_(settings.Increment), decimalSeparator_(DecimalSeparator()) {
+// The input fills the box at the field's place, the buttons over its right
+// edge.
+SpinEdit::SpinEdit(Form& form, const char* name, const TBounds& bounds)
+    : Edit(form, name, {0, 0, bounds.Width, bounds.Height}),
+      decimalSeparator_(DecimalSeparator()), up_{MakeElement(form.Document(), "span",
+                                                             (std::string(name) + "-up").c_str()),
+                                                 1},
+      down_{MakeElement(form.Document(), "span", (std::string(name) + "-down").c_str()), -1} {
     val box = MakeElement(form.Document(), "span");
     box["classList"].call<void>("add", val("spin"));
-    Place(box, settings.Bounds);
+    Place(box, bounds);
     box.call<void>("append", Input());
     Input().call<void>("setAttribute", val("role"), val("spinbutton"));
-    SetNumber(Input(), "aria-valuemin", range_.min);
-    SetNumber(Input(), "aria-valuemax", range_.max);
-    up_ = {MakeElement(form.Document(), "span", (settings.Name + std::string("-up")).c_str()), 1};
-    down_ = {MakeElement(form.Document(), "span", (settings.Name + std::string("-down")).c_str()),
-             -1};
     for (const SpinButton* button : {&up_, &down_}) {
         AddButton(box, button);
     }
     SetElement(box);
-    SetValue(settings.Value);
 }
 
 SpinEdit::~SpinEdit() {
@@ -72,6 +71,16 @@ std::int32_t SpinEdit::Value() const {
 
 void SpinEdit::SetValue(std::int64_t value) {
     SetText(conversion::IntToDecimal(ClampedSpinValue(value, range_)));
+}
+
+void SpinEdit::SetMinValue(std::int32_t value) {
+    range_.min = value;
+    SetNumber(Input(), "aria-valuemin", value);
+}
+
+void SpinEdit::SetMaxValue(std::int32_t value) {
+    range_.max = value;
+    SetNumber(Input(), "aria-valuemax", value);
 }
 
 void SpinEdit::CorrectValue() {
@@ -108,7 +117,8 @@ void SpinEdit::TextChanged() {
 }
 
 void SpinEdit::AddButton(const val& box, const SpinButton* button) {
-    button->element["classList"].call<void>("add", val(button->direction > 0 ? "spin-up" : "spin-down"));
+    button->element["classList"].call<void>("add",
+                                            val(button->direction > 0 ? "spin-up" : "spin-down"));
     button->element.call<void>("setAttribute", val("aria-hidden"), val("true"));
     box.call<void>("append", button->element);
     listeners_.On(button->element, "pointerdown", [this, button](const val& event) {

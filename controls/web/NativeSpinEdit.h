@@ -14,15 +14,18 @@ namespace native {
 
 class SpinEdit : public Edit {
 public:
-    SpinEdit(Form& form, const TSpinEditSettings& settings);
+    SpinEdit(Form& form, const char* name, const TBounds& bounds);
     ~SpinEdit() override;
 
     std::int32_t Value() const;
     void SetValue(std::int64_t value);
 
     std::int32_t MinValue() const { return range_.min; }
+    void SetMinValue(std::int32_t value);
     std::int32_t MaxValue() const { return range_.max; }
+    void SetMaxValue(std::int32_t value);
     std::int32_t Increment() const { return increment_; }
+    void SetIncrement(std::int32_t increment) { increment_ = increment; }
 
     // Writes an out-of-range value anew; the form calls it once the focus has
     // moved on within the form.

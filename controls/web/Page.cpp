@@ -21,13 +21,13 @@ std::u16string Utf16Of(const val& pageText) {
 val MakeElement(const val& document, const char* tag, const char* id) {
     val element = document.call<val>("createElement", val(tag));
     if (*id != '\0') {
-        element.set("id", val(id));
+        Set(element, "id", val(id));
     }
     return element;
 }
 
 void SetPixels(const val& element, const char* property, int pixels) {
-    element["style"].set(property, val(std::to_string(pixels) + "px"));
+    Set(element["style"], property, val(std::to_string(pixels) + "px"));
 }
 
 void Place(const val& element, const TBounds& bounds) {
@@ -38,7 +38,7 @@ void Place(const val& element, const TBounds& bounds) {
 }
 
 void SetFont(const val& element, const char* face, int height) {
-    element["style"].set("fontFamily", val("\"" + std::string(face) + "\", sans-serif"));
+    Set(element["style"], "fontFamily", val("\"" + std::string(face) + "\", sans-serif"));
     SetFontHeight(element, height);
 }
 

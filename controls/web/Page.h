@@ -18,6 +18,11 @@ val PageText(std::string_view win1252);
 std::string Win1252Of(const val& pageText);
 std::u16string Utf16Of(const val& pageText);
 
+// Sets `object`'s property `name`.
+template <class Value> void Set(const val& object, const char* name, const Value& value) {
+    val(object).set(name, value);
+}
+
 // A new element of `document`, with `id` when it is not empty.
 val MakeElement(const val& document, const char* tag, const char* id = "");
 

@@ -2,7 +2,8 @@
 
 #include "NativeButton.h"
 
-// No page event arrives while the form and its controls go.
+// The form clears the native event before this object goes
+// (native::Form::PrepareDestroy).
 TButton::TButton(native::Button& button) : native_(button) {
     button.onClick = [this] { Raise(OnClick, *this); };
 }

@@ -2,7 +2,8 @@
 
 #include "NativeEdit.h"
 
-// No page event arrives while the form and its controls go.
+// The form clears the native event before this object goes
+// (native::Form::PrepareDestroy).
 TEdit::TEdit(native::Edit& edit) : native_(edit) {
     edit.onChange = [this] { Raise(OnChange, *this); };
 }

@@ -2,7 +2,8 @@
 
 #include "NativeSpinEdit.h"
 
-// No page event arrives while the form and its controls go.
+// The form clears the native event before this object goes
+// (native::Form::PrepareDestroy).
 TSpinEdit::TSpinEdit(native::SpinEdit& spinEdit) : native_(spinEdit) {
     spinEdit.onChange = [this] { Raise(OnChange, *this); };
 }
