@@ -83,8 +83,10 @@ void SpinEdit::SetMaxValue(std::int32_t value) {
     SetNumber(Input(), "aria-valuemax", value);
 }
 
-void SpinEdit::CorrectValue() {
-    SetValue(Value());
+void SpinEdit::FocusPassedOn() {
+    if (CorrectsOnFocusLoss(true, Value(), range_)) {
+        SetValue(Value());
+    }
 }
 
 bool SpinEdit::Refuses(std::u16string_view typed) const {
@@ -103,13 +105,6 @@ bool SpinEdit::KeyDown(const std::string& key) {
         return true;
     }
     return false;
-}
-
-void SpinEdit::FocusLeft(const val& next) {
-    const bool staysInForm = !next.isNull() && form_.Contains(next);
-    if (CorrectsOnFocusLoss(staysInForm, Value(), range_)) {
-        form_.PostCorrection(*this);
-    }
 }
 
 void SpinEdit::TextChanged() {
