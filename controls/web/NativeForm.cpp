@@ -5,6 +5,7 @@
 #include "NativeLabel.h"
 #include "NativeSpinEdit.h"
 #include "Page.h"
+#include "internal/TabOrder.h"
 
 #include <algorithm>
 
@@ -61,8 +62,7 @@ template SpinEdit& Form::AddControl<SpinEdit>(const char*, const TBounds&, int);
 template Button& Form::AddControl<Button>(const char*, const TBounds&, int);
 
 void Form::FinishCreate() {
-    std::stable_sort(tabOrder_.begin(), tabOrder_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    SortByTabOrder(tabOrder_);
     for (const auto& [label, focusControl] : focusControls_) {
         for (const auto& control : controls_) {
             if (control->Name() == focusControl) {
