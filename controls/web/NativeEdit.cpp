@@ -102,7 +102,24 @@ void Edit::ArrivedWhole(const val& event, const char* transfer) {
     }
     event.call<void>("preventDefault");
     TakeFocusForEdit();
+    if (event["type"].as<std::string>() == "drop") {
+        PlaceCaretAt(event);
+    }
     Insert(FirstLine(text));
+}
+
+// Where the browser tells the place in the text under the pointer; elsewhere
+// the caret stays where it was.
+void Edit::PlaceCaretAt(const val& event) const {
+    const val document = input_["ownerDocument"];
+    if (document["caretPositionFromPoint"].isUndefined()) {
+        return;
+    }
+    const val position =
+        document.call<val>("caretPositionFromPoint", event["clientX"], event["clientY"]);
+    if (!position.isNull() && position["offsetNode"].strictlyEquals(input_)) {
+        input_.call<void>("setSelectionRange", position["offset"], position["offset"]);
+    }
 }
 
 // Tab, Shift+Tab and the form's first activation select the whole text; a

@@ -43,6 +43,7 @@ private:
     void Typing(const val& event);
     void Arrived();
     void ArrivedWhole(const val& event, const char* transfer);
+    void PlaceCaretAt(const val& event) const;
     void FocusArrived(const val& event);
     // Inserts `text` at the selection as the browser inserts typed text, so
     // that undo takes it back.
