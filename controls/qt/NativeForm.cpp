@@ -27,7 +27,7 @@ namespace {
 // accessibility shows the scroll area, the viewport and the content widget as
 // three nested nodes between the window and its controls (which the tests and
 // screen readers find as the window's children, the hint label left out of
-// them), with the bars' two containers beside them even while no bar shows.
+// them), with the bars' two containers beside them.
 // The controls would no longer be the form's children either, which the
 // focus, the menu hand-over and the form's own accessibility rely on.
 QScrollBar* NewScrollBar(Qt::Orientation orientation, QWidget* form) {
