@@ -21,6 +21,7 @@ Edit::Edit(Form& form, const char* name, const TBounds& bounds)
     SetElement(input_);
     listeners_.On(input_, "beforeinput", [this](const val& event) { Typing(event); });
     listeners_.On(input_, "input", [this](const val&) { Arrived(); });
+    listeners_.On(input_, "compositionend", [this](const val& event) { Composed(event); });
     listeners_.On(input_, "paste",
                   [this](const val& event) { ArrivedWhole(event, "clipboardData"); });
     listeners_.On(input_, "drop",
@@ -79,6 +80,25 @@ void Edit::Typing(const val& event) {
         event.call<void>("preventDefault");
         Insert(upper);
     }
+}
+
+// An input method's text is typed too, but the browser lets no one change it
+// while it is composed: once it stands in the field, it is upper-cased there.
+void Edit::Composed(const val& event) {
+    if (charCase_ != ecUpperCase || event["data"].isNull() || event["data"].isUndefined()) {
+        return;
+    }
+    const std::u16string composed = Utf16Of(event["data"]);
+    const std::u16string upper = UpperCaseTyped(composed);
+    const int end = input_["selectionEnd"].as<int>();
+    const int start = end - static_cast<int>(composed.size());
+    if (upper == composed || start < 0 ||
+        Utf16Of(input_["value"])
+                .compare(static_cast<std::size_t>(start), composed.size(), composed) != 0) {
+        return;
+    }
+    input_.call<void>("setSelectionRange", start, end);
+    Insert(upper);
 }
 
 void Edit::Arrived() {

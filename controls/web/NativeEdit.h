@@ -41,6 +41,7 @@ protected:
 
 private:
     void Typing(const val& event);
+    void Composed(const val& event);
     void Arrived();
     void ArrivedWhole(const val& event, const char* transfer);
     void PlaceCaretAt(const val& event) const;
