@@ -4,11 +4,15 @@
 // for one Wine start only:
 //   state   one line of JSON: the top-level window captioned "Umrechnen" (or
 //           null), its process, places and styles, the focused window,
-//           whether a popup menu is open, and
-//           every child window with its class, place, text, visibility and
-//           selection
+//           whether a popup menu is open, which scroll bars it shows, the
+//           window that owns it (the one the task bar shows) with its
+//           caption, and every child window with its class, place, text,
+//           visibility and selection
 //   close   asks that window to close (WM_CLOSE), as its frame's close does;
 //           answers "closing" or "none"
+//   resize W H
+//           gives that window the outer size W x H, as dragging its frame
+//           would; answers "resized" or "none"
 //   clipboard HEX
 //           puts the text whose UTF-16LE bytes HEX spells on the clipboard
 //           (CF_UNICODETEXT), so that a paste meets exactly that text;
@@ -31,6 +35,7 @@ namespace {
 constexpr UINT kAnswerMs = 2000;
 
 constexpr std::string_view kClipboard = "clipboard ";
+constexpr std::string_view kResize = "resize ";
 
 std::string Utf8(const std::wstring& text) {
     if (text.empty()) {
@@ -140,6 +145,16 @@ bool MenuShown() {
     return menu != nullptr && IsWindowVisible(menu);
 }
 
+// The window that owns main, or null.
+std::string OwnerState(HWND main) {
+    const HWND owner = GetWindow(main, GW_OWNER);
+    if (owner == nullptr) {
+        return "null";
+    }
+    return "{\"hwnd\":" + Handle(owner) + ",\"title\":" + JsonString(Utf8(Text(owner))) +
+           ",\"visible\":" + JsonBool(IsWindowVisible(owner) != FALSE) + "}";
+}
+
 std::string WindowState(HWND main) {
     DWORD process = 0;
     const DWORD thread = GetWindowThreadProcessId(main, &process);
@@ -152,6 +167,7 @@ std::string WindowState(HWND main) {
     GetClientRect(main, &client);
     MapWindowPoints(main, HWND_DESKTOP, reinterpret_cast<POINT*>(&client), 2);
     const auto extended = static_cast<DWORD>(GetWindowLongPtrW(main, GWL_EXSTYLE));
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(main, GWL_STYLE));
     std::vector<HWND> children;
     EnumChildWindows(main, CollectChild, reinterpret_cast<LPARAM>(&children));
 
@@ -162,7 +178,10 @@ std::string WindowState(HWND main) {
          << ",\"client\":" << Rect(client)
          << ",\"visible\":" << JsonBool(IsWindowVisible(main) != FALSE)
          << ",\"topmost\":" << JsonBool((extended & WS_EX_TOPMOST) != 0)
-         << ",\"menu\":" << JsonBool(MenuShown()) << ",\"active\":" << Handle(gui.hwndActive)
+         << ",\"menu\":" << JsonBool(MenuShown())
+         << ",\"scrollbars\":{\"horizontal\":" << JsonBool((style & WS_HSCROLL) != 0)
+         << ",\"vertical\":" << JsonBool((style & WS_VSCROLL) != 0) << "}"
+         << ",\"owner\":" << OwnerState(main) << ",\"active\":" << Handle(gui.hwndActive)
          << ",\"focus\":" << Handle(gui.hwndFocus) << ",\"controls\":[";
     for (size_t i = 0; i < children.size(); ++i) {
         json << (i ? "," : "") << ChildState(main, children[i]);
@@ -223,6 +242,15 @@ bool PutOnClipboard(const std::wstring& text) {
     return put;
 }
 
+bool Resize(HWND window, const std::string& size) {
+    std::istringstream numbers(size);
+    int width = 0;
+    int height = 0;
+    return window != nullptr && numbers >> width >> height &&
+           SetWindowPos(window, nullptr, 0, 0, width, height,
+                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE) != FALSE;
+}
+
 } // namespace
 
 int main() {
@@ -234,6 +262,9 @@ int main() {
         } else if (command == "close") {
             std::cout << (window && PostMessageW(window, WM_CLOSE, 0, 0) ? "closing" : "none")
                       << "\n";
+        } else if (command.starts_with(kResize)) {
+            const bool resized = Resize(window, command.substr(kResize.size()));
+            std::cout << (resized ? "resized" : "none") << "\n";
         } else if (command.starts_with(kClipboard)) {
             const bool put = PutOnClipboard(TextOfHex(command.substr(kClipboard.size())));
             std::cout << (put ? "ok" : "failed") << "\n";

@@ -154,6 +154,13 @@ class Probe:
         if answer != "ok":
             raise AssertionError(f"FAIL: awaited the text on the clipboard, the probe answered {answer!r}")
 
+    def resize(self, width, height):
+        """Gives the program's window the outer size width x height."""
+        answer = self.ask(f"resize {width} {height}")
+        if answer != "resized":
+            raise AssertionError(f"FAIL: awaited the window resized to {width} x {height}, the probe answered "
+                                 f"{answer!r}")
+
     def window(self):
         """The program's window as a dict, or None."""
         return json.loads(self.ask("state"))["window"]

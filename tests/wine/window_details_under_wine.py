@@ -1,0 +1,160 @@
+"""Details of the Windows program's window under Wine, beside the cases of
+window_under_wine.py: the beep of a refused key, a paste whose lines end in
+CR alone, the name the task bar shows and the scroll bars.
+
+Keys and clicks go through the X server, the window is read back by the
+probe, and the beeps are counted as the X server's bells, which is what Wine
+turns a program's beep into (x_bell.py). Run on a private X server in the
+test's Wine prefix (tests/wine/CMakeLists.txt):
+
+    UMRECHNEN_WINE_RUN=scripts/wine-run.sh UMRECHNEN_PROBE=.../window_probe.exe \\
+    UMRECHNEN_PROGRAM=.../umrechnen.exe WINEPREFIX=... \\
+        scripts/with-display.sh python3 window_details_under_wine.py [TEST]
+"""
+
+import contextlib
+import pathlib
+import shutil
+import tempfile
+import unittest
+
+import wine_window
+from wine_window import PROGRAM, WINE_RUN, Program, polling, xdotool
+from x_bell import BellCounter
+
+probe = None
+
+
+def setUpModule():
+    global probe
+    probe = wine_window.Probe()
+
+
+def tearDownModule():
+    probe.stop()
+    wine_window.stop_wine()
+
+
+@contextlib.contextmanager
+def started(command=None):
+    """The program in its first state, stopped however the case ends."""
+    program = Program(probe, command)
+    try:
+        program.wait_for_first_state()
+        yield program
+    finally:
+        program.stop()
+
+
+def click(program, name):
+    xdotool("mousemove", *map(str, program.view.centre(name)), "click", "1")
+
+
+def select_all_of(program, name):
+    click(program, name)
+    xdotool("key", "--delay", "20", "End", "shift+Home")
+
+
+def press(*keys):
+    xdotool("key", "--delay", "20", *keys)
+
+
+def texts(view):
+    return view.text("Edit1"), view.text("Edit2")
+
+
+# name, field, keys pressed after its whole text is selected, its text then,
+# and the beeps they give
+BEEP_ROWS = [
+    ("a letter refused by the base field", "SpinEdit1", ["g"], "16", 1),
+    ("Enter refused by the base field", "SpinEdit1", ["Return"], "16", 1),
+    ("two letters refused by the base field", "SpinEdit1", ["x", "Y"], "16", 2),
+    ("a digit taken by the base field", "SpinEdit1", ["7"], "7", 0),
+    ("a sign taken by the base field", "SpinEdit1", ["minus"], "-", 0),
+    ("Backspace taken by the base field", "SpinEdit1", ["BackSpace"], "", 0),
+    ("a letter taken by the decimal field", "Edit1", ["g"], "g", 0),
+    ("a letter taken by the base-N field", "Edit2", ["g"], "G", 0),
+]
+
+
+class BeepTest(unittest.TestCase):
+    def test_refused_keys_beep_once_each(self):
+        # Each row ends with a letter typed into the base field, one beep
+        # more: once that has rung, every beep of the row's own keys, which
+        # reach the X server in order before it, has rung too.
+        bell = BellCounter()
+        self.addCleanup(bell.close)
+        for name, field, keys, text, beeps in BEEP_ROWS:
+            with self.subTest(name), started() as program:
+                before = bell.bells()
+                select_all_of(program, field)
+                press(*keys)
+                program.wait_until(f"{field} after '{name}'", lambda view: view.text(field), text)
+                select_all_of(program, "SpinEdit1")
+                press("q")
+                polling.wait_for_value(f"the beeps of '{name}' and of the q after it",
+                                       lambda: bell.bells() - before, beeps + 1, wine_window.PATIENCE_SECONDS)
+
+
+# name, field, the text pasted into it, what the two fields show then
+PASTE_ROWS = [
+    ("base-N lines ending in CR alone keep the first", "Edit2", "FF\r123", ("255", "FF")),
+    ("decimal lines ending in CR alone keep the first", "Edit1", "255\r7", ("255", "FF")),
+    ("base-N text ending in a lone CR", "Edit2", "7F\r", ("127", "7F")),
+    ("decimal CR before LF keeps the first line", "Edit1", "42\r\r\n9", ("42", "2A")),
+]
+
+
+class PasteTest(unittest.TestCase):
+    def test_first_line_of_lines_ending_in_cr(self):
+        for name, field, pasted, expected in PASTE_ROWS:
+            with self.subTest(name), started() as program:
+                select_all_of(program, field)
+                probe.put_on_clipboard(pasted)
+                press("ctrl+v")
+                program.wait_until(f"the fields after '{name}'", texts, expected)
+
+
+class TaskBarTest(unittest.TestCase):
+    """The task bar shows the window that owns the form: titled with the
+    program file's name up to its first ".", every letter after the first in
+    lower case; not the form's caption, not the file's path."""
+
+    def owner_title(self, program):
+        owner = program.read().window["owner"]
+        self.assertIsNotNone(owner, "FAIL: awaited a window owning the form for the task bar, saw none")
+        return owner["title"]
+
+    def test_name_of_the_program_file(self):
+        with started() as program:
+            self.assertEqual(self.owner_title(program), "umrechnen")
+
+    def test_name_of_a_renamed_copy(self):
+        with tempfile.TemporaryDirectory() as folder:
+            copy = pathlib.Path(folder, "RECHNER.Neu.exe")
+            shutil.copyfile(PROGRAM, copy)
+            with started([WINE_RUN, str(copy)]) as program:
+                self.assertEqual(self.owner_title(program), "Rechner")
+
+
+def scroll_bars(view):
+    bars = view.window["scrollbars"]
+    return bars["horizontal"], bars["vertical"]
+
+
+class ScrollBarTest(unittest.TestCase):
+    """A client area smaller than the controls (right edge 305, bottom 109)
+    gets scroll bars; Wine's frame leaves room enough at 326 x 144."""
+
+    def test_bars_come_and_go_with_the_size(self):
+        with started() as program:
+            self.assertEqual(scroll_bars(program.read()), (False, False), "scroll bars at the first size")
+            probe.resize(200, 100)
+            program.wait_until("both scroll bars at 200 x 100", scroll_bars, (True, True))
+            probe.resize(326, 144)
+            view = program.wait_until("no scroll bar back at 326 x 144", scroll_bars, (False, False))
+            self.assertEqual(view.window["outer"][2] - view.window["outer"][0], 326)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
