@@ -64,6 +64,10 @@ public:
     // The form's font changed, or its pixels per inch.
     virtual void SetFont(HFONT formFont, int dpi);
 
+    // The caption of the label that names the control, for those of its
+    // windows that no label before them names.
+    virtual void NameParts(const std::wstring& /*name*/) {}
+
     // A WM_COMMAND notification from the control's window.
     virtual void Command(WORD /*code*/) {}
     // From here on no event reaches a handler.

@@ -5,6 +5,7 @@
 #include "NativeEdit.h"
 #include "NativeLabel.h"
 #include "NativeSpinEdit.h"
+#include "internal/StackingOrder.h"
 
 #include <algorithm>
 #include <commctrl.h>
@@ -42,7 +43,8 @@ HICON LoadIconSized(const std::wstring& name, int metric, int dpi) {
 
 Form::Form(const TFormSettings& settings)
     : position_(settings.Position), outerSize_{settings.Width, settings.Height},
-      fontName_(WideOf(settings.FontName)), fontHeight_(settings.FontHeight) {
+      fontName_(WideOf(settings.FontName)), fontHeight_(settings.FontHeight),
+      hint_(WideOf(settings.Hint)) {
     RegisterWindowClass(WindowProc);
     const DWORD exStyle = settings.FormStyle == fsStayOnTop ? WS_EX_TOPMOST : 0;
     CreateWindowExW(exStyle, kWindowClass, WideOf(settings.Caption).c_str(),
@@ -54,7 +56,7 @@ Form::Form(const TFormSettings& settings)
                  Scaled(outerSize_.cy, placement_.dpi), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     font_ = MakeFont(fontName_, fontHeight_, placement_.dpi);
     SetIcon(WideOf(settings.Icon));
-    SetAccessibleDescription(window_, WideOf(settings.Hint));
+    SetAccessibleDescription(window_, hint_);
 }
 
 Form::~Form() {
@@ -109,29 +111,35 @@ Button& Form::AddButton(const TButtonSettings& settings) {
     return button;
 }
 
-// The z-order: the controls in tab order, each after the labels that name
-// it, then the other labels.
+// The z-order as internal/StackingOrder.h tells it. A control's parts that no
+// label before them names (the base field's up-down) take the caption of the
+// label that names the control; a label that shows the form's hint is left to
+// the form's description, so that a screen reader reads the hint once.
 void Form::FinishCreate() {
-    std::stable_sort(tabOrder_.begin(), tabOrder_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<HWND> order;
+    std::vector<StackedControl> stackedControls;
     for (const auto& [tabOrder, control] : tabOrder_) {
-        for (const auto& [label, focusControl] : focusControls_) {
-            if (focusControl == control->Name()) {
-                label->AppendWindows(order);
-            }
-        }
-        control->AppendWindows(order);
+        stackedControls.push_back({control->Name(), tabOrder});
     }
+    std::vector<StackedLabel> stackedLabels;
     for (const auto& [label, focusControl] : focusControls_) {
-        if (std::find(order.begin(), order.end(), label->Handle()) == order.end()) {
-            label->AppendWindows(order);
+        stackedLabels.push_back({label->Name(), focusControl});
+        if (!hint_.empty() && WindowText(label->Handle()) == hint_) {
+            HideFromAccessibility(label->Handle());
         }
+    }
+    std::vector<HWND> order;
+    for (const std::string& name : StackingOrder(stackedControls, stackedLabels)) {
+        ControlNamed(name)->AppendWindows(order);
     }
     HWND after = HWND_TOP;
     for (HWND window : order) {
         SetWindowPos(window, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         after = window;
+    }
+    for (const auto& [tabOrder, control] : tabOrder_) {
+        if (const Control* label = ControlNamed(NamingLabel(control->Name(), stackedLabels))) {
+            control->NameParts(WindowText(label->Handle()));
+        }
     }
     tabOrder_.clear();
     focusControls_.clear();
@@ -249,7 +257,7 @@ LRESULT Form::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         DestroyWindow(window_);
         return 0;
     case WM_DESTROY:
-        ClearAccessibleDescription(window_);
+        ClearAnnotations();
         if (onDestroyed) {
             onDestroyed();
         }
@@ -258,6 +266,26 @@ LRESULT Form::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+// The form's window goes before its controls' windows do.
+void Form::ClearAnnotations() {
+    std::vector<HWND> windows{window_};
+    for (const auto& control : controls_) {
+        control->AppendWindows(windows);
+    }
+    for (HWND window : windows) {
+        ClearAccessibleAnnotations(window);
+    }
+}
+
+Control* Form::ControlNamed(const std::string& name) const {
+    for (const auto& control : controls_) {
+        if (control->Name() == name) {
+            return control.get();
+        }
+    }
+    return nullptr;
 }
 
 Control* Form::ControlOf(HWND window) const {

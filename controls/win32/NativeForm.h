@@ -5,9 +5,9 @@
 // never keeps the focus.
 //
 // While a form definition builds it, it notes each control's tab order and
-// each label's focus control; FinishCreate() applies them as the z-order,
-// which the Tab key follows and by which assistive technology names a field
-// after the label just before it.
+// each label's focus control; FinishCreate() applies them as the z-order
+// (internal/StackingOrder.h), which the Tab key follows and by which
+// assistive technology names a field after the label just before it.
 
 #include "NativeControl.h"
 #include "TFormDefinition.h"
@@ -63,6 +63,8 @@ private:
 
     template <class Native, class... Arguments> Native& Add(int tabOrder, Arguments&&... arguments);
     Control* ControlOf(HWND window) const;
+    Control* ControlNamed(const std::string& name) const;
+    void ClearAnnotations();
     void Activated();
     void PlaceOnDesktop();
     void SetIcon(const std::wstring& name);
@@ -80,6 +82,7 @@ private:
     SIZE outerSize_{}; // at 96 pixels per inch
     std::wstring fontName_;
     int fontHeight_ = 0;
+    std::wstring hint_; // the form's accessible description
     Font font_;
     Placement placement_;
     bool everShown_ = false;

@@ -1,5 +1,6 @@
 #include "NativeSpinEdit.h"
 
+#include "AccessibleDescription.h"
 #include "Conversion.h"
 #include "NativeForm.h"
 #include "internal/FocusCorrection.h"
@@ -64,6 +65,11 @@ void SpinEdit::Place(const Placement& placement) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
     SetWindowPos(upDown_, nullptr, extent.left + editWidth, extent.top, upDownWidth, height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The up-down stands after the field's text area, away from the label.
+void SpinEdit::NameParts(const std::wstring& name) {
+    SetAccessibleName(upDown_, name);
 }
 
 bool SpinEdit::Refuses(wchar_t typed) const {
@@ -143,6 +149,7 @@ LRESULT SpinEdit::UpDownMessage(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_CAPTURECHANGED:
         Release();
         break;
+
     default:
         break;
     }

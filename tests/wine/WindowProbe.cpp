@@ -10,6 +10,11 @@
 //           visibility and selection
 //   close   asks that window to close (WM_CLOSE), as its frame's close does;
 //           answers "closing" or "none"
+//   accessible
+//           one line of JSON: what assistive technology reads of that
+//           window and of each child window, in z-order, through the
+//           system's accessible objects (oleacc): name, role, description,
+//           state; null where the system gives no object
 //   resize W H
 //           gives that window the outer size W x H, as dragging its frame
 //           would; answers "resized" or "none"
@@ -22,6 +27,7 @@
 
 #include <cstring>
 #include <iostream>
+#include <oleacc.h>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -36,6 +42,20 @@ constexpr UINT kAnswerMs = 2000;
 
 constexpr std::string_view kClipboard = "clipboard ";
 constexpr std::string_view kResize = "resize ";
+
+// A BSTR that frees itself.
+class Bstr {
+public:
+    Bstr() = default;
+    Bstr(const Bstr&) = delete;
+    Bstr& operator=(const Bstr&) = delete;
+    ~Bstr() { SysFreeString(text_); }
+    BSTR* Out() { return &text_; }
+    std::wstring Text() const { return text_ != nullptr ? std::wstring(text_) : std::wstring(); }
+
+private:
+    BSTR text_ = nullptr;
+};
 
 std::string Utf8(const std::wstring& text) {
     if (text.empty()) {
@@ -242,6 +262,51 @@ bool PutOnClipboard(const std::wstring& text) {
     return put;
 }
 
+std::string AccessibleState(HWND window) {
+    IAccessible* accessible = nullptr;
+    // __uuidof: the import library's IID_IAccessible is a thunk, not the IID.
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
+                                          __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&accessible)))) {
+        return "null";
+    }
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    Bstr name;
+    Bstr description;
+    const bool named = accessible->get_accName(self, name.Out()) == S_OK;
+    accessible->get_accDescription(self, description.Out());
+    VARIANT role{};
+    VARIANT state{};
+    accessible->get_accRole(self, &role);
+    accessible->get_accState(self, &state);
+    accessible->Release();
+    std::ostringstream json;
+    json << "{\"hwnd\":" << Handle(window) << ",\"class\":" << JsonString(Utf8(ClassName(window)))
+         << ",\"name\":" << (named ? JsonString(Utf8(name.Text())) : "null")
+         << ",\"description\":" << JsonString(Utf8(description.Text()))
+         << ",\"role\":" << (role.vt == VT_I4 ? role.lVal : -1)
+         << ",\"state\":" << (state.vt == VT_I4 ? state.lVal : -1) << "}";
+    VariantClear(&role);
+    VariantClear(&state);
+    return json.str();
+}
+
+// The window, then its children in z-order, top first.
+std::string AccessibleTree(HWND main) {
+    std::ostringstream json;
+    json << "{\"window\":" << AccessibleState(main) << ",\"controls\":[";
+    const char* separator = "";
+    for (HWND child = GetWindow(main, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        json << separator << AccessibleState(child);
+        separator = ",";
+    }
+    json << "]}";
+    return json.str();
+}
+
 bool Resize(HWND window, const std::string& size) {
     std::istringstream numbers(size);
     int width = 0;
@@ -254,6 +319,7 @@ bool Resize(HWND window, const std::string& size) {
 } // namespace
 
 int main() {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     std::string command;
     while (std::getline(std::cin, command)) {
         HWND window = ProgramWindow();
@@ -262,6 +328,8 @@ int main() {
         } else if (command == "close") {
             std::cout << (window && PostMessageW(window, WM_CLOSE, 0, 0) ? "closing" : "none")
                       << "\n";
+        } else if (command == "accessible") {
+            std::cout << (window ? AccessibleTree(window) : "null") << "\n";
         } else if (command.starts_with(kResize)) {
             const bool resized = Resize(window, command.substr(kResize.size()));
             std::cout << (resized ? "resized" : "none") << "\n";

@@ -1,6 +1,7 @@
 """Details of the Windows program's window under Wine, beside the cases of
 window_under_wine.py: the beep of a refused key, a paste whose lines end in
-CR alone, the name the task bar shows and the scroll bars.
+CR alone, the name the task bar shows, the scroll bars and what a screen
+reader reads of each control.
 
 Keys and clicks go through the X server, the window is read back by the
 probe, and the beeps are counted as the X server's bells, which is what Wine
@@ -13,6 +14,7 @@ test's Wine prefix (tests/wine/CMakeLists.txt):
 """
 
 import contextlib
+import json
 import pathlib
 import shutil
 import tempfile
@@ -154,6 +156,48 @@ class ScrollBarTest(unittest.TestCase):
             probe.resize(326, 144)
             view = program.wait_until("no scroll bar back at 326 x 144", scroll_bars, (False, False))
             self.assertEqual(view.window["outer"][2] - view.window["outer"][0], 326)
+
+
+HINT = "Ändern Sie rechts oder links die Werte"
+# What a screen reader reads as each control's name: the fields by their
+# labels, the button by its caption.
+ACCESSIBLE_NAMES = {"Edit1": "Dezimal", "Edit2": "Basis 16", "SpinEdit1": "Basis", "Button3": "Schließen"}
+
+
+def accessible_names(view):
+    """Each control of the view by its name, read through the system's
+    accessible objects (Wine's oleacc, which names an edit control after the
+    static text just before it in z-order, as Windows does, but reads none of
+    the annotations that the program adds: the base field's up-down stays
+    unnamed here, and the window has no description)."""
+    read = json.loads(probe.ask("accessible"))
+    by_window = {entry["hwnd"]: entry for entry in read["controls"] if entry}
+    return {name: by_window.get(view.get(name)["hwnd"], {}).get("name")
+            for name in [*wine_window.PLACES, "SpinEdit1"]}
+
+
+def hint_readings():
+    """How many of the window's accessible objects read the hint."""
+    read = json.loads(probe.ask("accessible"))
+    objects = [read["window"], *read["controls"]]
+    return sum(1 for entry in objects if entry and HINT in f"{entry['name']} {entry['description']}")
+
+
+class AccessibleNameTest(unittest.TestCase):
+    def test_each_control_read_by_its_label(self):
+        with started() as program:
+            read = accessible_names(program.read())
+            self.assertEqual({name: read[name] for name in ACCESSIBLE_NAMES}, ACCESSIBLE_NAMES)
+            # The "$" reads as itself, and names no field.
+            self.assertEqual([name for name, said in read.items() if said == "$"], ["LDollar"])
+            self.assertEqual(hint_readings(), 1, "FAIL: awaited the hint read once")
+
+    def test_base_n_field_named_after_the_base(self):
+        with started() as program:
+            select_all_of(program, "SpinEdit1")
+            press("8")
+            program.wait_until("the base-N field named after base 8",
+                               lambda view: accessible_names(view)["Edit2"], "Basis 8")
 
 
 if __name__ == "__main__":
