@@ -43,14 +43,9 @@ Application::~Application() {
     if (window_ != nullptr) {
         DestroyWindow(window_);
     }
-    if (comStarted_) {
-        CoUninitialize();
-    }
 }
 
-// COM for the forms' accessible descriptions (AccessibleDescription.h).
 void Application::Initialize() {
-    comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                         ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
     InitCommonControlsEx(&controls);
@@ -59,10 +54,13 @@ void Application::Initialize() {
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.lpszClassName = kWindowClass;
-    RegisterClassExW(&windowClass);
-    window_ = CreateWindowExW(0, kWindowClass, ProgramName().c_str(),
-                              WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0,
-                              nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (RegisterClassExW(&windowClass) == 0) {
+        EndForFailure(L"RegisterClassExW (UmrechnenApplication)");
+    }
+    window_ = Checked(CreateWindowExW(0, kWindowClass, ProgramName().c_str(),
+                                      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0,
+                                      0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr),
+                      kWindowClass);
 }
 
 void Application::AddForm(Form& form) {

@@ -45,7 +45,6 @@ public:
     void Close();
     // From here on no control raises an event: the form is about to go.
     void PrepareDestroy();
-    bool Destroying() const { return destroying_; }
 
     // Runs once the window is destroyed.
     std::function<void()> onDestroyed;
@@ -67,7 +66,7 @@ private:
     void ClearAnnotations();
     void Activated();
     void PlaceOnDesktop();
-    void SetIcon(const std::wstring& name);
+    void LoadIcons();
     void ApplyDpi(int dpi);
     void Layout();
     SIZE ControlsExtent() const;
@@ -86,11 +85,11 @@ private:
     Font font_;
     Placement placement_;
     bool everShown_ = false;
-    bool destroying_ = false;
     bool restoringFocus_ = false;
     HWND lastFocus_ = nullptr; // the control that last held the focus
-    HICON bigIcon_ = nullptr;
-    HICON smallIcon_ = nullptr;
+    std::wstring iconName_;
+    Icon bigIcon_;
+    Icon smallIcon_;
     std::vector<std::unique_ptr<Control>> controls_;
     std::vector<std::pair<int, Control*>> tabOrder_;            // until FinishCreate
     std::vector<std::pair<Label*, std::string>> focusControls_; // until FinishCreate

@@ -26,8 +26,9 @@ wchar_t DecimalSeparator() {
 } // namespace
 
 SpinEdit::SpinEdit(Form& form, const char* name, const TBounds& bounds) : Edit(form, name, bounds) {
-    upDown_ = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
-                              form.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    upDown_ = Checked(CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
+                                      form.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr),
+                      UPDOWN_CLASSW);
     // A position away from both ends, so that the control never draws a
     // button as disabled; the field keeps it there (Form answers UDN_DELTAPOS).
     SendMessageW(upDown_, UDM_SETRANGE32, static_cast<WPARAM>(-100), 100);
