@@ -6,8 +6,8 @@
 //           null), its process, places and styles, the focused window,
 //           whether a popup menu is open, which scroll bars it shows, the
 //           window that owns it (the one the task bar shows) with its
-//           caption, and every child window with its class, place, text,
-//           visibility and selection
+//           caption, and every child window with its class,
+//           place, text, visibility and selection
 //   close   asks that window to close (WM_CLOSE), as its frame's close does;
 //           answers "closing" or "none"
 //   accessible
@@ -15,6 +15,15 @@
 //           window and of each child window, in z-order, through the
 //           system's accessible objects (oleacc): name, role, description,
 //           state; null where the system gives no object
+//   dpichanged DPI LEFT TOP RIGHT BOTTOM
+//           sends that window WM_DPICHANGED for DPI pixels per inch with the
+//           suggested outer rectangle, as Windows does when the window moves
+//           to a monitor of another density (Wine never does); answers
+//           "changed" or "none"
+//   textsize HEIGHT FACEHEX TEXTHEX
+//           the size [width, height] of the text in the font of that face at
+//           that height in pixels (negative: the character height), as the
+//           probe itself measures it; face and text spelled as for clipboard
 //   resize W H
 //           gives that window the outer size W x H, as dragging its frame
 //           would; answers "resized" or "none"
@@ -42,6 +51,8 @@ constexpr UINT kAnswerMs = 2000;
 
 constexpr std::string_view kClipboard = "clipboard ";
 constexpr std::string_view kResize = "resize ";
+constexpr std::string_view kDpiChanged = "dpichanged ";
+constexpr std::string_view kTextSize = "textsize ";
 
 // A BSTR that frees itself.
 class Bstr {
@@ -316,6 +327,60 @@ bool Resize(HWND window, const std::string& size) {
                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE) != FALSE;
 }
 
+// WM_DPICHANGED carries a pointer to the rectangle, which the system takes
+// to the window's process as it is: the rectangle is written into that
+// process's memory first.
+bool SendDpiChanged(HWND window, const std::string& numbers) {
+    std::istringstream read(numbers);
+    int dpi = 0;
+    RECT suggested{};
+    DWORD process = 0;
+    if (window == nullptr ||
+        !(read >> dpi >> suggested.left >> suggested.top >> suggested.right >> suggested.bottom) ||
+        GetWindowThreadProcessId(window, &process) == 0) {
+        return false;
+    }
+    const HANDLE handle = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, process);
+    if (handle == nullptr) {
+        return false;
+    }
+    void* remote = VirtualAllocEx(handle, nullptr, sizeof suggested, MEM_COMMIT, PAGE_READWRITE);
+    DWORD_PTR answer = 0;
+    const bool sent =
+        remote != nullptr &&
+        WriteProcessMemory(handle, remote, &suggested, sizeof suggested, nullptr) != FALSE &&
+        SendMessageTimeoutW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                            reinterpret_cast<LPARAM>(remote), SMTO_ABORTIFHUNG, kAnswerMs,
+                            &answer) != 0;
+    if (remote != nullptr) {
+        VirtualFreeEx(handle, remote, 0, MEM_RELEASE);
+    }
+    CloseHandle(handle);
+    return sent;
+}
+
+std::string TextSize(const std::string& arguments) {
+    std::istringstream read(arguments);
+    int height = 0;
+    std::string face;
+    std::string text;
+    read >> height >> face >> text;
+    const HFONT font = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                   DEFAULT_PITCH | FF_DONTCARE, TextOfHex(face).c_str());
+    const HDC context = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(context, font);
+    const std::wstring wide = TextOfHex(text);
+    SIZE size{};
+    GetTextExtentPoint32W(context, wide.c_str(), static_cast<int>(wide.size()), &size);
+    SelectObject(context, previous);
+    ReleaseDC(nullptr, context);
+    DeleteObject(font);
+    std::ostringstream json;
+    json << "[" << size.cx << "," << size.cy << "]";
+    return json.str();
+}
+
 } // namespace
 
 int main() {
@@ -330,6 +395,11 @@ int main() {
                       << "\n";
         } else if (command == "accessible") {
             std::cout << (window ? AccessibleTree(window) : "null") << "\n";
+        } else if (command.starts_with(kDpiChanged)) {
+            const bool changed = SendDpiChanged(window, command.substr(kDpiChanged.size()));
+            std::cout << (changed ? "changed" : "none") << "\n";
+        } else if (command.starts_with(kTextSize)) {
+            std::cout << TextSize(command.substr(kTextSize.size())) << "\n";
         } else if (command.starts_with(kResize)) {
             const bool resized = Resize(window, command.substr(kResize.size()));
             std::cout << (resized ? "resized" : "none") << "\n";

@@ -1,7 +1,7 @@
 """Details of the Windows program's window under Wine, beside the cases of
 window_under_wine.py: the beep of a refused key, a paste whose lines end in
-CR alone, the name the task bar shows, the scroll bars and what a screen
-reader reads of each control.
+CR alone, the name the task bar shows, the scroll bars, what a screen
+reader reads of each control, and the window at another density of pixels.
 
 Keys and clicks go through the X server, the window is read back by the
 probe, and the beeps are counted as the X server's bells, which is what Wine
@@ -16,6 +16,8 @@ test's Wine prefix (tests/wine/CMakeLists.txt):
 import contextlib
 import json
 import pathlib
+import re
+import subprocess
 import shutil
 import tempfile
 import unittest
@@ -198,6 +200,88 @@ class AccessibleNameTest(unittest.TestCase):
             press("8")
             program.wait_until("the base-N field named after base 8",
                                lambda view: accessible_names(view)["Edit2"], "Basis 8")
+
+
+# The form's font and the "$" label's, at 96 pixels per inch (negative: the
+# character height); the window's outer size; each control's client-area
+# rectangle at 96 pixels per inch, and the text of those sized to their text.
+FONT_FACE = "MS Sans Serif"
+FONT_HEIGHT = -11
+DOLLAR_FONT_HEIGHT = -13
+OUTER_SIZE = (326, 144)
+BOUNDS = {"Edit1": (16, 62, 121, 21), "Edit2": (184, 62, 121, 21), "Button3": (184, 8, 75, 25)}
+SIZED_LABELS = {"Label1": ("Dezimal", FONT_HEIGHT), "Label4": ("Basis", FONT_HEIGHT),
+                "LDollar": ("$", DOLLAR_FONT_HEIGHT)}
+# The frame's icon and the small one, at 96 pixels per inch.
+ICON_SIZES = (32, 16)
+
+
+def scaled(pixels, dpi):
+    """pixels at 96 pixels per inch at dpi, rounded half away from zero, as
+    Windows' MulDiv does."""
+    magnitude = (abs(pixels) * dpi + 48) // 96
+    return magnitude if pixels >= 0 else -magnitude
+
+
+def hex_of(text):
+    return text.encode("utf-16-le").hex()
+
+
+def text_size(height, text):
+    return json.loads(probe.ask(f"textsize {height} {hex_of(FONT_FACE)} {hex_of(text)}"))
+
+
+def x_icon_sizes():
+    """The sizes of the square icons that each X window of the program offers
+    the desktop (_NET_WM_ICON, which Wine writes from a window's icons), the
+    largest first: the form's and that of the window the task bar shows."""
+    windows = subprocess.run(["xdotool", "search", "--name", "^Umrechnen$"], capture_output=True,
+                             text=True).stdout.split()
+    sizes = []
+    for window in windows:
+        shown = subprocess.run(["xprop", "-id", window, "_NET_WM_ICON"], capture_output=True, text=True)
+        sizes.append(sorted({int(w) for w, h in re.findall(r"Icon \((\d+) x (\d+)\)", shown.stdout) if w == h},
+                            reverse=True))
+    return sorted(sizes)
+
+
+def rect_of(view, hwnd):
+    return next(c["rect"] for c in view.controls if c["hwnd"] == hwnd)
+
+
+class DpiChangeTest(unittest.TestCase):
+    """Wine never sends WM_DPICHANGED; the probe sends it as Windows would on
+    a move to a monitor of 144 or 192 pixels per inch, with the outer
+    rectangle that Windows suggests."""
+
+    def test_window_follows_the_new_density(self):
+        for dpi in (144, 192):
+            with self.subTest(dpi=dpi), started() as program:
+                self.check_after_change(program, dpi)
+
+    def check_after_change(self, program, dpi):
+        polling.wait_for_value("the icons of the form and of the task bar's window at 96 dpi", x_icon_sizes,
+                               [list(ICON_SIZES), list(ICON_SIZES)], wine_window.PATIENCE_SECONDS)
+        before = program.read()
+        windows = {name: before.get(name)["hwnd"] for name in [*BOUNDS, *SIZED_LABELS]}
+        left, top = before.window["outer"][:2]
+        width, height = (scaled(size, dpi) for size in OUTER_SIZE)
+        suggested = [left, top, left + width, top + height]
+        self.assertEqual(probe.ask("dpichanged {} {} {} {} {}".format(dpi, *suggested)), "changed")
+        view = program.wait_until(f"the outer rectangle suggested for {dpi} dpi",
+                                  lambda view: view.window["outer"], suggested)
+        for name, (x, y, w, h) in BOUNDS.items():
+            expected = [scaled(x, dpi), scaled(y, dpi), scaled(x, dpi) + scaled(w, dpi),
+                        scaled(y, dpi) + scaled(h, dpi)]
+            self.assertEqual(rect_of(view, windows[name]), expected, f"{name} at {dpi} dpi")
+        # A label sized to its caption shows that it has the font of the new height.
+        for name, (text, font_height) in SIZED_LABELS.items():
+            x0, y0, x1, y1 = rect_of(view, windows[name])
+            self.assertEqual([x1 - x0, y1 - y0], text_size(scaled(font_height, dpi), text),
+                             f"{name} sized to its caption in the font for {dpi} dpi")
+        icons = [scaled(size, dpi) for size in ICON_SIZES]
+        polling.wait_for_value(f"the icons of the form and of the task bar's window at {dpi} dpi", x_icon_sizes,
+                               [icons, icons], wine_window.PATIENCE_SECONDS)
 
 
 if __name__ == "__main__":
