@@ -1,7 +1,6 @@
 #include "Handles.h"
 
 #include <cstdlib>
-#include <string>
 
 namespace native {
 
@@ -20,17 +19,26 @@ std::wstring SystemMessage(DWORD error) {
 
 } // namespace
 
-void EndForFailure(const wchar_t* what) {
+void EndForFailure(const std::wstring& what) {
     const DWORD error = GetLastError();
-    std::wstring text = std::wstring(what) + L" fehlgeschlagen (Fehler " + std::to_wstring(error) +
-                        L"): " + SystemMessage(error);
+    const std::wstring text =
+        what + L" (Fehler " + std::to_wstring(error) + L"): " + SystemMessage(error);
     MessageBoxW(nullptr, text.c_str(), nullptr, MB_OK | MB_ICONERROR | MB_TASKMODAL);
     ExitProcess(EXIT_FAILURE);
 }
 
-HWND Checked(HWND window, const wchar_t* what) {
+ATOM CheckedClass(ATOM atom, const wchar_t* windowClass) {
+    if (atom == 0) {
+        EndForFailure(L"Die Fensterklasse " + std::wstring(windowClass) +
+                      L" lie\u00DF sich nicht anmelden");
+    }
+    return atom;
+}
+
+HWND CheckedWindow(HWND window, const wchar_t* windowClass) {
     if (window == nullptr) {
-        EndForFailure(what);
+        EndForFailure(L"Ein Fenster der Klasse " + std::wstring(windowClass) +
+                      L" lie\u00DF sich nicht anlegen");
     }
     return window;
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <objbase.h>
+#include <string>
 #include <type_traits>
 #include <windows.h>
 
@@ -74,12 +75,14 @@ private:
     bool started_;
 };
 
-// Shows what `what` failed of, in the system's words for the thread's last
-// error, and ends the program with a failing status: a program whose window
-// cannot be made has nothing to show.
-[[noreturn]] void EndForFailure(const wchar_t* what);
+// Shows what failed, with the system's words for the thread's last error,
+// and ends the program with a failing status: a program whose window cannot
+// be made has nothing to show.
+[[noreturn]] void EndForFailure(const std::wstring& what);
 
+// The window class registered (its atom), or the end of the program.
+ATOM CheckedClass(ATOM atom, const wchar_t* windowClass);
 // The window made, or the end of the program.
-HWND Checked(HWND window, const wchar_t* what);
+HWND CheckedWindow(HWND window, const wchar_t* windowClass);
 
 } // namespace native

@@ -54,10 +54,9 @@ void Application::Initialize() {
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.lpszClassName = kWindowClass;
-    if (RegisterClassExW(&windowClass) == 0) {
-        EndForFailure(L"RegisterClassExW (UmrechnenApplication)");
-    }
-    window_ = Checked(CreateWindowExW(0, kWindowClass, ProgramName().c_str(),
+    CheckedClass(RegisterClassExW(&windowClass), kWindowClass);
+    window_ =
+        CheckedWindow(CreateWindowExW(0, kWindowClass, ProgramName().c_str(),
                                       WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0,
                                       0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr),
                       kWindowClass);

@@ -29,11 +29,9 @@ void RegisterWindowClass(WNDPROC windowProc) {
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
         windowClass.lpszClassName = kWindowClass;
-        return RegisterClassExW(&windowClass);
+        return CheckedClass(RegisterClassExW(&windowClass), kWindowClass);
     }();
-    if (registered == 0) {
-        EndForFailure(L"RegisterClassExW (UmrechnenForm)");
-    }
+    static_cast<void>(registered);
 }
 
 Icon LoadIconSized(const std::wstring& name, int metric, int dpi) {
@@ -59,11 +57,11 @@ Form::Form(const TFormSettings& settings)
       hint_(WideOf(settings.Hint)), iconName_(WideOf(settings.Icon)) {
     RegisterWindowClass(WindowProc);
     const DWORD exStyle = settings.FormStyle == fsStayOnTop ? WS_EX_TOPMOST : 0;
-    Checked(CreateWindowExW(exStyle, kWindowClass, WideOf(settings.Caption).c_str(),
-                            WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
-                            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                            GetModuleHandleW(nullptr), this),
-            kWindowClass);
+    CheckedWindow(CreateWindowExW(exStyle, kWindowClass, WideOf(settings.Caption).c_str(),
+                                  WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                                  GetModuleHandleW(nullptr), this),
+                  kWindowClass);
     placement_.dpi = static_cast<int>(GetDpiForWindow(window_));
     SetWindowPos(window_, nullptr, 0, 0, Scaled(outerSize_.cx, placement_.dpi),
                  Scaled(outerSize_.cy, placement_.dpi), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -26,7 +26,8 @@ wchar_t DecimalSeparator() {
 } // namespace
 
 SpinEdit::SpinEdit(Form& form, const char* name, const TBounds& bounds) : Edit(form, name, bounds) {
-    upDown_ = Checked(CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
+    upDown_ =
+        CheckedWindow(CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
                                       form.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr),
                       UPDOWN_CLASSW);
     // A position away from both ends, so that the control never draws a
