@@ -178,6 +178,16 @@ def accessible_names(view):
             for name in [*wine_window.PLACES, "SpinEdit1"]}
 
 
+def stacked_after(view, name):
+    """The control that comes right after name in the accessible objects'
+    order (the z-order), which a screen reader reads next to it."""
+    read = json.loads(probe.ask("accessible"))
+    order = [entry["hwnd"] for entry in read["controls"] if entry]
+    following = order[order.index(view.get(name)["hwnd"]) + 1]
+    return next((other for other in [*wine_window.PLACES, "SpinEdit1"] if view.get(other)["hwnd"] == following),
+                following)
+
+
 def hint_readings():
     """How many of the window's accessible objects read the hint."""
     read = json.loads(probe.ask("accessible"))
@@ -190,8 +200,9 @@ class AccessibleNameTest(unittest.TestCase):
         with started() as program:
             read = accessible_names(program.read())
             self.assertEqual({name: read[name] for name in ACCESSIBLE_NAMES}, ACCESSIBLE_NAMES)
-            # The "$" reads as itself, and names no field.
+            # The "$" reads as itself, right after the base-N field, and names no field.
             self.assertEqual([name for name, said in read.items() if said == "$"], ["LDollar"])
+            self.assertEqual(stacked_after(program.view, "Edit2"), "LDollar")
             self.assertEqual(hint_readings(), 1, "FAIL: awaited the hint read once")
 
     def test_base_n_field_named_after_the_base(self):
