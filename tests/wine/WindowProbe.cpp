@@ -24,6 +24,11 @@
 //           the size [width, height] of the text in the font of that face at
 //           that height in pixels (negative: the character height), as the
 //           probe itself measures it; face and text spelled as for clipboard
+//   watch   keeps a handle to that window's process, so that its exit status
+//           can be read after it ends; answers "watching" or "none"
+//   exitcode
+//           the exit status of the watched process once it has ended, or
+//           "running" while it runs on after a short wait; "none" without one
 //   resize W H
 //           gives that window the outer size W x H, as dragging its frame
 //           would; answers "resized" or "none"
@@ -381,10 +386,51 @@ std::string TextSize(const std::string& arguments) {
     return json.str();
 }
 
+// The process that "watch" took, open until the probe ends or watches another.
+class Watched {
+public:
+    Watched() = default;
+    Watched(const Watched&) = delete;
+    Watched& operator=(const Watched&) = delete;
+    ~Watched() { Close(); }
+
+    bool Watch(HWND window) {
+        Close();
+        DWORD process = 0;
+        if (window != nullptr && GetWindowThreadProcessId(window, &process) != 0) {
+            process_ = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process);
+        }
+        return process_ != nullptr;
+    }
+
+    std::string ExitCode() const {
+        if (process_ == nullptr) {
+            return "none";
+        }
+        DWORD code = 0;
+        if (WaitForSingleObject(process_, kAnswerMs) != WAIT_OBJECT_0 ||
+            !GetExitCodeProcess(process_, &code)) {
+            return "running";
+        }
+        return std::to_string(code);
+    }
+
+private:
+    void Close() {
+        if (process_ != nullptr) {
+            CloseHandle(process_);
+            process_ = nullptr;
+        }
+    }
+
+    HANDLE process_ = nullptr;
+};
+
 } // namespace
 
 int main() {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    Watched watched;
     std::string command;
     while (std::getline(std::cin, command)) {
         HWND window = ProgramWindow();
@@ -400,6 +446,10 @@ int main() {
             std::cout << (changed ? "changed" : "none") << "\n";
         } else if (command.starts_with(kTextSize)) {
             std::cout << TextSize(command.substr(kTextSize.size())) << "\n";
+        } else if (command == "watch") {
+            std::cout << (watched.Watch(window) ? "watching" : "none") << "\n";
+        } else if (command == "exitcode") {
+            std::cout << watched.ExitCode() << "\n";
         } else if (command.starts_with(kResize)) {
             const bool resized = Resize(window, command.substr(kResize.size()));
             std::cout << (resized ? "resized" : "none") << "\n";
