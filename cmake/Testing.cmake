@@ -10,14 +10,16 @@
 #     [BUS]                     in a D-Bus session of its own, inside the display
 #     [WINE_PREFIX <prefix>]    in a Wine prefix made by umrechnen_add_wine_prefix()
 #     [ENVIRONMENT <var=value>...] [ENVIRONMENT_MODIFICATION <op>...]
-#     [SKIP_RETURN_CODE <code>] [FAIL_REGULAR_EXPRESSION <regex>] [LABELS <label>...]
+#     [SKIP_RETURN_CODE <code>] [FAIL_REGULAR_EXPRESSION <regex>] [WILL_FAIL] [LABELS <label>...]
 #     [FIXTURES_SETUP <fixture>...] [FIXTURES_REQUIRED <fixture>...]
 #     [FIXTURES_CLEANUP <fixture>...])
 #
 # TIMEOUT is required, so no test goes without its own limit. A GoogleTest
 # program becomes one test per case where it runs natively, and one test
 # <name> under Wine, where each start of a program costs a start of Wine; its
-# output names each failed case.
+# output names each failed case, and scripts/wine-run.sh --gtest fails it
+# when its summary shows tests left undone. WILL_FAIL is for the tests that
+# prove a failure is seen: they pass when their command fails.
 include(GoogleTest)
 
 # Debian's own Python: the modules the tests import (python3-pyatspi, ...)
@@ -30,7 +32,7 @@ set(umrechnen_wine_prefixes ${CMAKE_BINARY_DIR}/wine)
 
 function(umrechnen_add_test name)
   # From ARGN, not PARSE_ARGV, so that "A=1;B=2" stands for two variables.
-  cmake_parse_arguments(arg "DISPLAY;WAYLAND;BUS"
+  cmake_parse_arguments(arg "DISPLAY;WAYLAND;BUS;WILL_FAIL"
     "TIMEOUT;GTEST;WINE_PREFIX;SKIP_RETURN_CODE;FAIL_REGULAR_EXPRESSION"
     "COMMAND;PYTHON;ENVIRONMENT;ENVIRONMENT_MODIFICATION;LABELS;FIXTURES_SETUP;FIXTURES_REQUIRED;FIXTURES_CLEANUP"
     ${ARGN})
@@ -47,7 +49,7 @@ function(umrechnen_add_test name)
   endif()
 
   if(arg_GTEST)
-    set(command ${arg_GTEST})
+    set(command ${UMRECHNEN_WINE_RUN} --gtest $<TARGET_FILE:${arg_GTEST}>)
   elseif(arg_PYTHON)
     list(POP_FRONT arg_PYTHON script)
     set(command ${SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/${script} ${arg_PYTHON})
@@ -75,7 +77,7 @@ function(umrechnen_add_test name)
     list(APPEND arg_ENVIRONMENT WINEPREFIX=${umrechnen_wine_prefixes}/${arg_WINE_PREFIX})
     list(APPEND arg_FIXTURES_REQUIRED wine_${arg_WINE_PREFIX})
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT} WILL_FAIL ${arg_WILL_FAIL})
   foreach(property IN ITEMS SKIP_RETURN_CODE FAIL_REGULAR_EXPRESSION ENVIRONMENT ENVIRONMENT_MODIFICATION
                             LABELS FIXTURES_SETUP FIXTURES_REQUIRED FIXTURES_CLEANUP)
     if(DEFINED arg_${property})

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine in the private Wine prefix $WINEPREFIX:
 #   wine-run.sh PROGRAM.exe [ARGS...]   runs it; exits with its status
+#   wine-run.sh --gtest PROGRAM.exe [ARGS...]
+#                                       runs a GoogleTest program; exits 0
+#                                       only when it ran every test it began
 #   wine-run.sh --prepare               makes the prefix anew (a fresh Windows)
 #   wine-run.sh --stop                  ends every Wine process of the prefix
 # The cross build's CMAKE_CROSSCOMPILING_EMULATOR (cmake/mingw-w64-x86_64.cmake)
@@ -11,6 +14,13 @@
 # a CTest fixture) and stop its server at the end (--stop, the fixture's
 # clean-up). A program run without a prefix makes one first; a lock beside
 # the prefix lets parallel callers share that one.
+#
+# A program that dies of an unhandled exception ends with a failing status:
+# the prefix starts no debugger for it (see no_crash_debugger), so the system
+# ends the process with the exception's code, of which the status keeps the
+# low byte (an access violation 5, a division by zero 148, a stack overflow
+# 253). Wine's automatic debugger would print a crash dump instead and end the
+# process with status 0.
 #
 # Debian's `wine` runs 64-bit programs through /usr/lib/wine/wine64 when the
 # 32-bit loader (wine32:i386) is missing, and says so on every start unless
@@ -41,8 +51,45 @@ make_prefix() {
         echo "wine-run.sh: wineboot could not make the prefix $WINEPREFIX" >&2
         exit 1
     fi
+    no_crash_debugger
     wineserver --wait
     touch "$made"
+}
+
+# The debugger that the system starts for an unhandled exception is the
+# command of the AeDebug key; with none to start, it ends the process with
+# the exception's code. An empty command is none: leaving the value out would
+# bring back Wine's own default, winedbg.
+no_crash_debugger() {
+    local key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug'
+    if ! wine reg add "$key" /v Debugger /t REG_SZ /d "" /f >/dev/null 2>&1; then
+        echo "wine-run.sh: could not turn off the crash debugger in $WINEPREFIX" >&2
+        exit 1
+    fi
+}
+
+# A GoogleTest program passes when it ends with status 0 and its summary
+# counts as many tests run as it announced: a program that ended early with
+# status 0, or printed no summary, has left tests undone. Its output goes
+# through a file, not a pipe, which the Wine processes it starts would hold
+# open after it ends.
+run_gtest() {
+    local output status=0 announced ran
+    output=$(mktemp)
+    wine "$@" >"$output" || status=$?
+    cat "$output"
+    announced=$(sed -n 's/^\[==========\] Running \([0-9]*\) tests\{0,1\} from .*/\1/p' "$output")
+    ran=$(sed -n 's/^\[==========\] \([0-9]*\) tests\{0,1\} from .* ran\..*/\1/p' "$output")
+    rm -f "$output"
+    if ((status != 0)); then
+        echo "wine-run.sh: $1 ended with status $status" >&2
+        exit "$status"
+    fi
+    if [[ -z $announced || $ran != "$announced" || $announced == 0 ]]; then
+        echo "wine-run.sh: $1 ended with status 0, but it announced ${announced:-no} tests and" \
+            "its summary counts ${ran:-none} run" >&2
+        exit 1
+    fi
 }
 
 make_missing_prefix() { [[ -e "$made" ]] || make_prefix; }
@@ -65,8 +112,13 @@ case ${1:-} in
 --stop)
     stop
     ;;
+--gtest)
+    shift
+    [[ -e "$made" ]] || with_lock make_missing_prefix
+    run_gtest "$@"
+    ;;
 "")
-    echo "usage: wine-run.sh PROGRAM.exe [ARGS...] | --prepare | --stop" >&2
+    echo "usage: wine-run.sh [--gtest] PROGRAM.exe [ARGS...] | --prepare | --stop" >&2
     exit 2
     ;;
 *)

@@ -1,7 +1,10 @@
 #pragma once
-// The description of a window that assistive technology reads (what the
-// window is for), through the system's dynamic annotation of its accessible
-// object; COM is started on the thread (native::Application::Initialize).
+// What assistive technology reads of a window beyond what the system finds
+// itself: its description (what the window is for), for a window that no
+// label before it names its name, and for a window whose text the form reads
+// already (its description) that it is not there to read. All go through the system's dynamic
+// annotation of the window's accessible object; COM is started on the thread
+// (native::Application::Initialize).
 
 #include <string>
 #include <windows.h>
@@ -9,7 +12,9 @@
 namespace native {
 
 void SetAccessibleDescription(HWND window, const std::wstring& description);
-// Before the window goes: the system keeps the annotation until then.
-void ClearAccessibleDescription(HWND window);
+void SetAccessibleName(HWND window, const std::wstring& name);
+void HideFromAccessibility(HWND window);
+// Before the window goes: the system keeps its annotations until then.
+void ClearAccessibleAnnotations(HWND window);
 
 } // namespace native

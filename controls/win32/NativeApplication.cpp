@@ -45,14 +45,9 @@ Application::~Application() {
     if (window_ != nullptr) {
         DestroyWindow(window_);
     }
-    if (comStarted_) {
-        CoUninitialize();
-    }
 }
 
-// COM for the forms' accessible descriptions (AccessibleDescription.h).
 void Application::Initialize() {
-    comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                         ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
     InitCommonControlsEx(&controls);
@@ -61,10 +56,12 @@ void Application::Initialize() {
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.lpszClassName = kWindowClass;
-    RegisterClassExW(&windowClass);
-    window_ = CreateWindowExW(0, kWindowClass, ProgramName().c_str(),
-                              WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0,
-                              nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    CheckedClass(RegisterClassExW(&windowClass), kWindowClass);
+    window_ =
+        CheckedWindow(CreateWindowExW(0, kWindowClass, ProgramName().c_str(),
+                                      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0,
+                                      0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr),
+                      kWindowClass);
 }
 
 void Application::AddForm(Form& form) {

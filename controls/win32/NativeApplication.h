@@ -8,6 +8,8 @@
 // runs the message loop, with the dialog keys (Tab, Shift+Tab) for every form,
 // until the main form is destroyed.
 
+#include "Handles.h"
+
 #include <windows.h>
 
 namespace native {
@@ -31,9 +33,9 @@ public:
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+    ComApartment com_; // for the forms' accessible annotations (AccessibleDescription.h)
     HWND window_ = nullptr;
     Form* mainForm_ = nullptr;
-    bool comStarted_ = false;
 };
 
 } // namespace native

@@ -31,7 +31,7 @@ void Button::ClearEvents() {
 }
 
 void Button::Click() {
-    if (onClick && !form_.Destroying()) {
+    if (onClick) {
         onClick();
     }
 }

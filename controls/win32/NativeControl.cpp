@@ -58,8 +58,10 @@ void Control::SetFont(HFONT formFont, int /*dpi*/) {
 }
 
 HWND Control::Create(const wchar_t* windowClass, DWORD style, DWORD exStyle) {
-    window_ = CreateWindowExW(exStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
-                              form_.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    window_ = CheckedWindow(
+        CreateWindowExW(exStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+                        form_.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr),
+        windowClass);
     return window_;
 }
 

@@ -4,14 +4,13 @@
 // it sees its own messages.
 //
 // Also the few Win32 helpers the native classes share: texts as
-// Windows-1252 bytes and fonts that delete themselves.
+// Windows-1252 bytes and fonts made to a height.
 
+#include "Handles.h"
 #include "TFormDefinition.h"
 
-#include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 #include <windows.h>
 
@@ -23,11 +22,6 @@ class Form;
 std::wstring WideOf(std::string_view win1252);
 std::string Win1252Of(std::wstring_view wide);
 std::wstring WindowText(HWND window);
-
-struct FontDeleter {
-    void operator()(HFONT font) const { DeleteObject(font); }
-};
-using Font = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
 
 // `face` at `height` pixels at 96 pixels per inch (negative: the character
 // height), scaled to `dpi`.
@@ -63,6 +57,10 @@ public:
     virtual void Place(const Placement& placement);
     // The form's font changed, or its pixels per inch.
     virtual void SetFont(HFONT formFont, int dpi);
+
+    // The caption of the label that names the control, for those of its
+    // windows that no label before them names.
+    virtual void NameParts(const std::wstring& /*name*/) {}
 
     // A WM_COMMAND notification from the control's window.
     virtual void Command(WORD /*code*/) {}

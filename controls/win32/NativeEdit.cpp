@@ -44,7 +44,7 @@ void Edit::Command(WORD code) {
     if (!writing_) {
         TakeFocusForEdit();
     }
-    if (onChange && !form_.Destroying()) {
+    if (onChange) {
         onChange();
     }
 }

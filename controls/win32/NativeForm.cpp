@@ -6,7 +6,7 @@
 #include "NativeLabel.h"
 #include "NativeSpinEdit.h"
 #include "internal/FormLayout.h"
-#include "internal/TabOrder.h"
+#include "internal/StackingOrder.h"
 
 #include <algorithm>
 #include <commctrl.h>
@@ -20,8 +20,9 @@ constexpr wchar_t kWindowClass[] = L"UmrechnenForm";
 constexpr UINT kCorrectValue = WM_APP + 1;
 constexpr int kScrollLine = 8; // at 96 pixels per inch
 
+// Once for every form; a failure ends the program.
 void RegisterWindowClass(WNDPROC windowProc) {
-    static const bool registered = [windowProc] {
+    static const ATOM registered = [windowProc] {
         WNDCLASSEXW windowClass{};
         windowClass.cbSize = sizeof windowClass;
         windowClass.lpfnWndProc = windowProc;
@@ -29,45 +30,51 @@ void RegisterWindowClass(WNDPROC windowProc) {
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
         windowClass.lpszClassName = kWindowClass;
-        return RegisterClassExW(&windowClass) != 0;
+        return CheckedClass(RegisterClassExW(&windowClass), kWindowClass);
     }();
     static_cast<void>(registered);
 }
 
-HICON LoadIconSized(const std::wstring& name, int metric, int dpi) {
+Icon LoadIconSized(const std::wstring& name, int metric, int dpi) {
     const int size = GetSystemMetricsForDpi(metric, static_cast<UINT>(dpi));
-    return static_cast<HICON>(
-        LoadImageW(GetModuleHandleW(nullptr), name.c_str(), IMAGE_ICON, size, size, 0));
+    return Icon(static_cast<HICON>(
+        LoadImageW(GetModuleHandleW(nullptr), name.c_str(), IMAGE_ICON, size, size, 0)));
+}
+
+// The icons of a window, and of the window that owns it: the task bar shows
+// that one's.
+void SendIcon(HWND window, WPARAM size, HICON icon) {
+    SendMessageW(window, WM_SETICON, size, reinterpret_cast<LPARAM>(icon));
+    if (HWND owner = GetWindow(window, GW_OWNER)) {
+        SendMessageW(owner, WM_SETICON, size, reinterpret_cast<LPARAM>(icon));
+    }
 }
 
 } // namespace
 
 Form::Form(const TFormSettings& settings)
     : position_(settings.Position), outerSize_{settings.Width, settings.Height},
-      fontName_(WideOf(settings.FontName)), fontHeight_(settings.FontHeight) {
+      fontName_(WideOf(settings.FontName)), fontHeight_(settings.FontHeight),
+      hint_(WideOf(settings.Hint)), iconName_(WideOf(settings.Icon)) {
     RegisterWindowClass(WindowProc);
     const DWORD exStyle = settings.FormStyle == fsStayOnTop ? WS_EX_TOPMOST : 0;
-    CreateWindowExW(exStyle, kWindowClass, WideOf(settings.Caption).c_str(),
-                    WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
-                    CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr),
-                    this);
+    CheckedWindow(CreateWindowExW(exStyle, kWindowClass, WideOf(settings.Caption).c_str(),
+                                  WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                                  GetModuleHandleW(nullptr), this),
+                  kWindowClass);
     placement_.dpi = static_cast<int>(GetDpiForWindow(window_));
     SetWindowPos(window_, nullptr, 0, 0, Scaled(outerSize_.cx, placement_.dpi),
                  Scaled(outerSize_.cy, placement_.dpi), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     font_ = MakeFont(fontName_, fontHeight_, placement_.dpi);
-    SetIcon(WideOf(settings.Icon));
-    SetAccessibleDescription(window_, WideOf(settings.Hint));
+    LoadIcons();
+    SetAccessibleDescription(window_, hint_);
 }
 
 Form::~Form() {
     if (window_ != nullptr) {
         PrepareDestroy();
         DestroyWindow(window_);
-    }
-    for (HICON icon : {bigIcon_, smallIcon_}) {
-        if (icon != nullptr) {
-            DestroyIcon(icon);
-        }
     }
 }
 
@@ -97,28 +104,35 @@ template Edit& Form::AddControl<Edit>(const char*, const TBounds&, int);
 template SpinEdit& Form::AddControl<SpinEdit>(const char*, const TBounds&, int);
 template Button& Form::AddControl<Button>(const char*, const TBounds&, int);
 
-// The z-order: the controls in tab order, each after the labels that name
-// it, then the other labels.
+// The z-order as internal/StackingOrder.h tells it. A control's parts that no
+// label before them names (the base field's up-down) take the caption of the
+// label that names the control; a label that shows the form's hint is left to
+// the form's description, so that a screen reader reads the hint once.
 void Form::FinishCreate() {
-    SortByTabOrder(tabOrder_);
-    std::vector<HWND> order;
+    std::vector<StackedControl> stackedControls;
     for (const auto& [tabOrder, control] : tabOrder_) {
-        for (const auto& [label, focusControl] : focusControls_) {
-            if (focusControl == control->Name()) {
-                label->AppendWindows(order);
-            }
-        }
-        control->AppendWindows(order);
+        stackedControls.push_back({control->Name(), tabOrder});
     }
+    std::vector<StackedLabel> stackedLabels;
     for (const auto& [label, focusControl] : focusControls_) {
-        if (std::find(order.begin(), order.end(), label->Handle()) == order.end()) {
-            label->AppendWindows(order);
+        stackedLabels.push_back({label->Name(), focusControl});
+        if (!hint_.empty() && WindowText(label->Handle()) == hint_) {
+            HideFromAccessibility(label->Handle());
         }
+    }
+    std::vector<HWND> order;
+    for (const std::string& name : StackingOrder(stackedControls, stackedLabels)) {
+        ControlNamed(name)->AppendWindows(order);
     }
     HWND after = HWND_TOP;
     for (HWND window : order) {
         SetWindowPos(window, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         after = window;
+    }
+    for (const auto& [tabOrder, control] : tabOrder_) {
+        if (const Control* label = ControlNamed(NamingLabel(control->Name(), stackedLabels))) {
+            control->NameParts(WindowText(label->Handle()));
+        }
     }
     tabOrder_.clear();
     focusControls_.clear();
@@ -142,7 +156,6 @@ void Form::Close() {
 }
 
 void Form::PrepareDestroy() {
-    destroying_ = true;
     for (const auto& control : controls_) {
         control->ClearEvents();
     }
@@ -211,15 +224,14 @@ LRESULT Form::Message(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED: {
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
         ApplyDpi(HIWORD(wParam));
+        LoadIcons();
         SetWindowPos(window_, nullptr, suggested->left, suggested->top,
                      suggested->right - suggested->left, suggested->bottom - suggested->top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
     case kCorrectValue:
-        if (!destroying_) {
-            reinterpret_cast<SpinEdit*>(lParam)->CorrectValue();
-        }
+        reinterpret_cast<SpinEdit*>(lParam)->CorrectValue();
         return 0;
     case WM_SYSCOMMAND:
         // The application window holds the task bar button: it is the one
@@ -236,7 +248,7 @@ LRESULT Form::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         DestroyWindow(window_);
         return 0;
     case WM_DESTROY:
-        ClearAccessibleDescription(window_);
+        ClearAnnotations();
         if (onDestroyed) {
             onDestroyed();
         }
@@ -245,6 +257,26 @@ LRESULT Form::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+// The form's window goes before its controls' windows do.
+void Form::ClearAnnotations() {
+    std::vector<HWND> windows{window_};
+    for (const auto& control : controls_) {
+        control->AppendWindows(windows);
+    }
+    for (HWND window : windows) {
+        ClearAccessibleAnnotations(window);
+    }
+}
+
+Control* Form::ControlNamed(const std::string& name) const {
+    for (const auto& control : controls_) {
+        if (control->Name() == name) {
+            return control.get();
+        }
+    }
+    return nullptr;
 }
 
 Control* Form::ControlOf(HWND window) const {
@@ -285,22 +317,28 @@ void Form::PlaceOnDesktop() {
     SetWindowPos(window_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Form::SetIcon(const std::wstring& name) {
-    if (name.empty()) {
+// At the sizes of the window's pixels per inch; the icons before are freed
+// once the windows show the new ones.
+void Form::LoadIcons() {
+    if (iconName_.empty()) {
         return;
     }
-    bigIcon_ = LoadIconSized(name, SM_CXICON, placement_.dpi);
-    smallIcon_ = LoadIconSized(name, SM_CXSMICON, placement_.dpi);
-    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+    Icon big = LoadIconSized(iconName_, SM_CXICON, placement_.dpi);
+    Icon small = LoadIconSized(iconName_, SM_CXSMICON, placement_.dpi);
+    SendIcon(window_, ICON_BIG, big.get());
+    SendIcon(window_, ICON_SMALL, small.get());
+    bigIcon_ = std::move(big);
+    smallIcon_ = std::move(small);
 }
 
+// The font before is freed once every control has the new one.
 void Form::ApplyDpi(int dpi) {
     placement_.dpi = dpi;
-    font_ = MakeFont(fontName_, fontHeight_, dpi);
+    Font font = MakeFont(fontName_, fontHeight_, dpi);
     for (const auto& control : controls_) {
-        control->SetFont(font_.get(), dpi);
+        control->SetFont(font.get(), dpi);
     }
+    font_ = std::move(font);
     UpdateScrollBars();
     Layout();
 }

@@ -5,9 +5,9 @@
 // never keeps the focus.
 //
 // While a form definition builds it, it notes each control's tab order and
-// each label's focus control; FinishCreate() applies them as the z-order,
-// which the Tab key follows and by which assistive technology names a field
-// after the label just before it.
+// each label's focus control; FinishCreate() applies them as the z-order
+// (internal/StackingOrder.h), which the Tab key follows and by which
+// assistive technology names a field after the label just before it.
 
 #include "NativeControl.h"
 #include "TFormDefinition.h"
@@ -47,7 +47,6 @@ public:
     void Close();
     // From here on no control raises an event: the form is about to go.
     void PrepareDestroy();
-    bool Destroying() const { return destroying_; }
 
     // Runs once the window is destroyed.
     std::function<void()> onDestroyed;
@@ -65,9 +64,11 @@ private:
 
     template <class Native, class... Arguments> Native& Add(int tabOrder, Arguments&&... arguments);
     Control* ControlOf(HWND window) const;
+    Control* ControlNamed(const std::string& name) const;
+    void ClearAnnotations();
     void Activated();
     void PlaceOnDesktop();
-    void SetIcon(const std::wstring& name);
+    void LoadIcons();
     void ApplyDpi(int dpi);
     void Layout();
     SIZE ControlsExtent() const;
@@ -82,14 +83,15 @@ private:
     SIZE outerSize_{}; // at 96 pixels per inch
     std::wstring fontName_;
     int fontHeight_ = 0;
+    std::wstring hint_; // the form's accessible description
     Font font_;
     Placement placement_;
     bool everShown_ = false;
-    bool destroying_ = false;
     bool restoringFocus_ = false;
     HWND lastFocus_ = nullptr; // the control that last held the focus
-    HICON bigIcon_ = nullptr;
-    HICON smallIcon_ = nullptr;
+    std::wstring iconName_;
+    Icon bigIcon_;
+    Icon smallIcon_;
     std::vector<std::unique_ptr<Control>> controls_;
     std::vector<std::pair<int, Control*>> tabOrder_;            // until FinishCreate
     std::vector<std::pair<Label*, std::string>> focusControls_; // until FinishCreate

@@ -2,6 +2,8 @@
 
 #include "NativeForm.h"
 
+#include <utility>
+
 namespace native {
 
 Label::Label(Form& form, const char* name, const TBounds& bounds, int fontHeight)
@@ -29,24 +31,28 @@ RECT Label::Extent(const Placement& placement) const {
     return extent;
 }
 
+// A font of its own is freed only once the new one is set.
 void Label::SetFont(HFONT formFont, int dpi) {
-    if (fontHeight_ != 0) {
-        ownFont_ = MakeFont(form_.FontName(), fontHeight_, dpi);
-        formFont = ownFont_.get();
+    if (fontHeight_ == 0) {
+        Control::SetFont(formFont, dpi);
+    } else {
+        Font ownFont = MakeFont(form_.FontName(), fontHeight_, dpi);
+        Control::SetFont(ownFont.get(), dpi);
+        ownFont_ = std::move(ownFont);
     }
-    Control::SetFont(formFont, dpi);
     FitToCaption();
 }
 
 void Label::FitToCaption() {
     const auto font = reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
     const std::wstring caption = WindowText(Handle());
-    const HDC context = GetDC(Handle());
-    const HGDIOBJ previous =
-        SelectObject(context, font != nullptr ? font : GetStockObject(SYSTEM_FONT));
-    GetTextExtentPoint32W(context, caption.c_str(), static_cast<int>(caption.size()), &fitted_);
-    SelectObject(context, previous);
-    ReleaseDC(Handle(), context);
+    {
+        const WindowDC context(Handle());
+        const SelectedObject selected(context.Get(),
+                                      font != nullptr ? font : GetStockObject(SYSTEM_FONT));
+        GetTextExtentPoint32W(context.Get(), caption.c_str(), static_cast<int>(caption.size()),
+                              &fitted_);
+    }
     SetWindowPos(Handle(), nullptr, 0, 0, fitted_.cx, fitted_.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     // Painted anew as a whole: after a resize the control repaints only the

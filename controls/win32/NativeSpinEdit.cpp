@@ -1,5 +1,6 @@
 #include "NativeSpinEdit.h"
 
+#include "AccessibleDescription.h"
 #include "NativeForm.h"
 #include "internal/FocusCorrection.h"
 #include "internal/TypedText.h"
@@ -25,8 +26,10 @@ std::u16string DecimalSeparator() {
 } // namespace
 
 SpinEdit::SpinEdit(Form& form, const char* name, const TBounds& bounds) : Edit(form, name, bounds) {
-    upDown_ = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
-                              form.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    upDown_ =
+        CheckedWindow(CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
+                                      form.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr),
+                      UPDOWN_CLASSW);
     // A position away from both ends, so that the control never draws a
     // button as disabled; the field keeps it there (Form answers UDN_DELTAPOS).
     SendMessageW(upDown_, UDM_SETRANGE32, static_cast<WPARAM>(-100), 100);
@@ -64,6 +67,11 @@ void SpinEdit::Place(const Placement& placement) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
     SetWindowPos(upDown_, nullptr, extent.left + editWidth, extent.top, upDownWidth, height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The up-down stands after the field's text area, away from the label.
+void SpinEdit::NameParts(const std::wstring& name) {
+    SetAccessibleName(upDown_, name);
 }
 
 bool SpinEdit::Refuses(wchar_t typed) const {
@@ -143,6 +151,7 @@ LRESULT SpinEdit::UpDownMessage(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_CAPTURECHANGED:
         Release();
         break;
+
     default:
         break;
     }

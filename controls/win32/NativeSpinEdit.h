@@ -33,6 +33,7 @@ public:
     bool Owns(HWND window) const override;
     void AppendWindows(std::vector<HWND>& windows) const override;
     void Place(const Placement& placement) override;
+    void NameParts(const std::wstring& name) override;
 
 protected:
     LRESULT Message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;

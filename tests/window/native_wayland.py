@@ -3,8 +3,9 @@
 It must show its window, take the keyboard focus, convert typed keys and end
 with status 0 when the compositor closes it. Keys come from mutter's remote
 desktop interface, as a real keyboard's would; the fields are read over
-AT-SPI; Wayland's own protocol log shows that the program runs natively and
-names its desktop entry. Run inside scripts/with-wayland.sh with WAYLAND_ONLY=1:
+AT-SPI; Wayland's own protocol log shows that the program runs natively,
+names its desktop entry and, once closed, ends without the toolkit's teardown
+of the connection. Run inside scripts/with-wayland.sh with WAYLAND_ONLY=1:
 
     native_wayland.py PROGRAM APP_ID
 """
@@ -44,6 +45,12 @@ KEYSYMS = {"2": 0x32, "5": 0x35, "Alt": 0xFFE9, "F4": 0xFFC1, "Shift": 0xFFE1}
 FOCUS_PROTOCOL = re.compile(r"wl_keyboard[@#]\d+\.|xdg_toplevel[@#]\d+\.configure|zwp_text_input")
 # The keyboard's focus arriving at or leaving a surface of the program.
 KEYBOARD_FOCUS = re.compile(r"wl_keyboard[@#]\d+\.(enter|leave)\(")
+# The compositor's request to close the window, and the requests of the
+# toolkit's teardown of the connection, which can hang: the shell's global
+# destroyed, the seat's devices released. Hiding the closed window destroys
+# only its own surfaces.
+CLOSE = re.compile(r"xdg_toplevel[@#]\d+\.close\(")
+TEARDOWN = re.compile(r"-> (xdg_wm_base[@#]\d+\.destroy|\w+[@#]\d+\.release)\(")
 
 
 class Keyboard:
@@ -148,6 +155,13 @@ def type_and_close(process, keyboard, protocol):
     return wait_for_end(process, "Alt+F4")
 
 
+def teardown_after_close(log):
+    """The teardown requests that the program made after the window's close."""
+    closes = list(CLOSE.finditer(log))
+    after = log[closes[-1].end():] if closes else ""
+    return [line.strip() for line in after.splitlines() if TEARDOWN.search(line)]
+
+
 def focus_protocol(log):
     """The protocol's focus messages, the last 60, with their times in ms."""
     return "\n".join([line for line in log.splitlines() if FOCUS_PROTOCOL.search(line)][-60:])
@@ -190,7 +204,14 @@ def main():
     if status != 0:
         print(program_output(log))
         sys.exit(f"FAIL: the program ended with status {status} after the compositor closed it")
-    print("native Wayland: shown, focused, 255 became FF, closed by the compositor with status 0")
+    if not CLOSE.search(log):
+        sys.exit("FAIL: the protocol log shows no close of the window")
+    teardown = teardown_after_close(log)
+    if teardown:
+        sys.exit(f"FAIL: after the close the program tore down its Wayland connection, which can hang; "
+                 f"awaited its end without that, saw {teardown[:5]}")
+    print("native Wayland: shown, focused, 255 became FF, closed by the compositor with status 0, "
+          "no teardown of the connection")
 
 
 if __name__ == "__main__":

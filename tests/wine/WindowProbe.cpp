@@ -4,11 +4,34 @@
 // for one Wine start only:
 //   state   one line of JSON: the top-level window captioned "Umrechnen" (or
 //           null), its process, places and styles, the focused window,
-//           whether a popup menu is open, and
-//           every child window with its class, place, text, visibility and
-//           selection
+//           whether a popup menu is open, which scroll bars it shows, the
+//           window that owns it (the one the task bar shows) with its
+//           caption, and every child window with its class,
+//           place, text, visibility and selection
 //   close   asks that window to close (WM_CLOSE), as its frame's close does;
 //           answers "closing" or "none"
+//   accessible
+//           one line of JSON: what assistive technology reads of that
+//           window and of each child window, in z-order, through the
+//           system's accessible objects (oleacc): name, role, description,
+//           state; null where the system gives no object
+//   dpichanged DPI LEFT TOP RIGHT BOTTOM
+//           sends that window WM_DPICHANGED for DPI pixels per inch with the
+//           suggested outer rectangle, as Windows does when the window moves
+//           to a monitor of another density (Wine never does); answers
+//           "changed" or "none"
+//   textsize HEIGHT FACEHEX TEXTHEX
+//           the size [width, height] of the text in the font of that face at
+//           that height in pixels (negative: the character height), as the
+//           probe itself measures it; face and text spelled as for clipboard
+//   watch   keeps a handle to that window's process, so that its exit status
+//           can be read after it ends; answers "watching" or "none"
+//   exitcode
+//           the exit status of the watched process once it has ended, or
+//           "running" while it runs on after a short wait; "none" without one
+//   resize W H
+//           gives that window the outer size W x H, as dragging its frame
+//           would; answers "resized" or "none"
 //   clipboard HEX
 //           puts the text whose UTF-16LE bytes HEX spells on the clipboard
 //           (CF_UNICODETEXT), so that a paste meets exactly that text;
@@ -18,6 +41,7 @@
 
 #include <cstring>
 #include <iostream>
+#include <oleacc.h>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -31,6 +55,23 @@ namespace {
 constexpr UINT kAnswerMs = 2000;
 
 constexpr std::string_view kClipboard = "clipboard ";
+constexpr std::string_view kResize = "resize ";
+constexpr std::string_view kDpiChanged = "dpichanged ";
+constexpr std::string_view kTextSize = "textsize ";
+
+// A BSTR that frees itself.
+class Bstr {
+public:
+    Bstr() = default;
+    Bstr(const Bstr&) = delete;
+    Bstr& operator=(const Bstr&) = delete;
+    ~Bstr() { SysFreeString(text_); }
+    BSTR* Out() { return &text_; }
+    std::wstring Text() const { return text_ != nullptr ? std::wstring(text_) : std::wstring(); }
+
+private:
+    BSTR text_ = nullptr;
+};
 
 std::string Utf8(const std::wstring& text) {
     if (text.empty()) {
@@ -140,6 +181,16 @@ bool MenuShown() {
     return menu != nullptr && IsWindowVisible(menu);
 }
 
+// The window that owns main, or null.
+std::string OwnerState(HWND main) {
+    const HWND owner = GetWindow(main, GW_OWNER);
+    if (owner == nullptr) {
+        return "null";
+    }
+    return "{\"hwnd\":" + Handle(owner) + ",\"title\":" + JsonString(Utf8(Text(owner))) +
+           ",\"visible\":" + JsonBool(IsWindowVisible(owner) != FALSE) + "}";
+}
+
 std::string WindowState(HWND main) {
     DWORD process = 0;
     const DWORD thread = GetWindowThreadProcessId(main, &process);
@@ -152,6 +203,7 @@ std::string WindowState(HWND main) {
     GetClientRect(main, &client);
     MapWindowPoints(main, HWND_DESKTOP, reinterpret_cast<POINT*>(&client), 2);
     const auto extended = static_cast<DWORD>(GetWindowLongPtrW(main, GWL_EXSTYLE));
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(main, GWL_STYLE));
     std::vector<HWND> children;
     EnumChildWindows(main, CollectChild, reinterpret_cast<LPARAM>(&children));
 
@@ -162,7 +214,10 @@ std::string WindowState(HWND main) {
          << ",\"client\":" << Rect(client)
          << ",\"visible\":" << JsonBool(IsWindowVisible(main) != FALSE)
          << ",\"topmost\":" << JsonBool((extended & WS_EX_TOPMOST) != 0)
-         << ",\"menu\":" << JsonBool(MenuShown()) << ",\"active\":" << Handle(gui.hwndActive)
+         << ",\"menu\":" << JsonBool(MenuShown())
+         << ",\"scrollbars\":{\"horizontal\":" << JsonBool((style & WS_HSCROLL) != 0)
+         << ",\"vertical\":" << JsonBool((style & WS_VSCROLL) != 0) << "}"
+         << ",\"owner\":" << OwnerState(main) << ",\"active\":" << Handle(gui.hwndActive)
          << ",\"focus\":" << Handle(gui.hwndFocus) << ",\"controls\":[";
     for (size_t i = 0; i < children.size(); ++i) {
         json << (i ? "," : "") << ChildState(main, children[i]);
@@ -223,9 +278,159 @@ bool PutOnClipboard(const std::wstring& text) {
     return put;
 }
 
+std::string AccessibleState(HWND window) {
+    IAccessible* accessible = nullptr;
+    // __uuidof: the import library's IID_IAccessible is a thunk, not the IID.
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
+                                          __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&accessible)))) {
+        return "null";
+    }
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    Bstr name;
+    Bstr description;
+    const bool named = accessible->get_accName(self, name.Out()) == S_OK;
+    accessible->get_accDescription(self, description.Out());
+    VARIANT role{};
+    VARIANT state{};
+    accessible->get_accRole(self, &role);
+    accessible->get_accState(self, &state);
+    accessible->Release();
+    std::ostringstream json;
+    json << "{\"hwnd\":" << Handle(window) << ",\"class\":" << JsonString(Utf8(ClassName(window)))
+         << ",\"name\":" << (named ? JsonString(Utf8(name.Text())) : "null")
+         << ",\"description\":" << JsonString(Utf8(description.Text()))
+         << ",\"role\":" << (role.vt == VT_I4 ? role.lVal : -1)
+         << ",\"state\":" << (state.vt == VT_I4 ? state.lVal : -1) << "}";
+    VariantClear(&role);
+    VariantClear(&state);
+    return json.str();
+}
+
+// The window, then its children in z-order, top first.
+std::string AccessibleTree(HWND main) {
+    std::ostringstream json;
+    json << "{\"window\":" << AccessibleState(main) << ",\"controls\":[";
+    const char* separator = "";
+    for (HWND child = GetWindow(main, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        json << separator << AccessibleState(child);
+        separator = ",";
+    }
+    json << "]}";
+    return json.str();
+}
+
+bool Resize(HWND window, const std::string& size) {
+    std::istringstream numbers(size);
+    int width = 0;
+    int height = 0;
+    return window != nullptr && numbers >> width >> height &&
+           SetWindowPos(window, nullptr, 0, 0, width, height,
+                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE) != FALSE;
+}
+
+// WM_DPICHANGED carries a pointer to the rectangle, which the system takes
+// to the window's process as it is: the rectangle is written into that
+// process's memory first.
+bool SendDpiChanged(HWND window, const std::string& numbers) {
+    std::istringstream read(numbers);
+    int dpi = 0;
+    RECT suggested{};
+    DWORD process = 0;
+    if (window == nullptr ||
+        !(read >> dpi >> suggested.left >> suggested.top >> suggested.right >> suggested.bottom) ||
+        GetWindowThreadProcessId(window, &process) == 0) {
+        return false;
+    }
+    const HANDLE handle = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, process);
+    if (handle == nullptr) {
+        return false;
+    }
+    void* remote = VirtualAllocEx(handle, nullptr, sizeof suggested, MEM_COMMIT, PAGE_READWRITE);
+    DWORD_PTR answer = 0;
+    const bool sent =
+        remote != nullptr &&
+        WriteProcessMemory(handle, remote, &suggested, sizeof suggested, nullptr) != FALSE &&
+        SendMessageTimeoutW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                            reinterpret_cast<LPARAM>(remote), SMTO_ABORTIFHUNG, kAnswerMs,
+                            &answer) != 0;
+    if (remote != nullptr) {
+        VirtualFreeEx(handle, remote, 0, MEM_RELEASE);
+    }
+    CloseHandle(handle);
+    return sent;
+}
+
+std::string TextSize(const std::string& arguments) {
+    std::istringstream read(arguments);
+    int height = 0;
+    std::string face;
+    std::string text;
+    read >> height >> face >> text;
+    const HFONT font = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                   DEFAULT_PITCH | FF_DONTCARE, TextOfHex(face).c_str());
+    const HDC context = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(context, font);
+    const std::wstring wide = TextOfHex(text);
+    SIZE size{};
+    GetTextExtentPoint32W(context, wide.c_str(), static_cast<int>(wide.size()), &size);
+    SelectObject(context, previous);
+    ReleaseDC(nullptr, context);
+    DeleteObject(font);
+    std::ostringstream json;
+    json << "[" << size.cx << "," << size.cy << "]";
+    return json.str();
+}
+
+// The process that "watch" took, open until the probe ends or watches another.
+class Watched {
+public:
+    Watched() = default;
+    Watched(const Watched&) = delete;
+    Watched& operator=(const Watched&) = delete;
+    ~Watched() { Close(); }
+
+    bool Watch(HWND window) {
+        Close();
+        DWORD process = 0;
+        if (window != nullptr && GetWindowThreadProcessId(window, &process) != 0) {
+            process_ = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process);
+        }
+        return process_ != nullptr;
+    }
+
+    std::string ExitCode() const {
+        if (process_ == nullptr) {
+            return "none";
+        }
+        DWORD code = 0;
+        if (WaitForSingleObject(process_, kAnswerMs) != WAIT_OBJECT_0 ||
+            !GetExitCodeProcess(process_, &code)) {
+            return "running";
+        }
+        return std::to_string(code);
+    }
+
+private:
+    void Close() {
+        if (process_ != nullptr) {
+            CloseHandle(process_);
+            process_ = nullptr;
+        }
+    }
+
+    HANDLE process_ = nullptr;
+};
+
 } // namespace
 
 int main() {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    Watched watched;
     std::string command;
     while (std::getline(std::cin, command)) {
         HWND window = ProgramWindow();
@@ -234,6 +439,20 @@ int main() {
         } else if (command == "close") {
             std::cout << (window && PostMessageW(window, WM_CLOSE, 0, 0) ? "closing" : "none")
                       << "\n";
+        } else if (command == "accessible") {
+            std::cout << (window ? AccessibleTree(window) : "null") << "\n";
+        } else if (command.starts_with(kDpiChanged)) {
+            const bool changed = SendDpiChanged(window, command.substr(kDpiChanged.size()));
+            std::cout << (changed ? "changed" : "none") << "\n";
+        } else if (command.starts_with(kTextSize)) {
+            std::cout << TextSize(command.substr(kTextSize.size())) << "\n";
+        } else if (command == "watch") {
+            std::cout << (watched.Watch(window) ? "watching" : "none") << "\n";
+        } else if (command == "exitcode") {
+            std::cout << watched.ExitCode() << "\n";
+        } else if (command.starts_with(kResize)) {
+            const bool resized = Resize(window, command.substr(kResize.size()));
+            std::cout << (resized ? "resized" : "none") << "\n";
         } else if (command.starts_with(kClipboard)) {
             const bool put = PutOnClipboard(TextOfHex(command.substr(kClipboard.size())));
             std::cout << (put ? "ok" : "failed") << "\n";

@@ -154,6 +154,13 @@ class Probe:
         if answer != "ok":
             raise AssertionError(f"FAIL: awaited the text on the clipboard, the probe answered {answer!r}")
 
+    def resize(self, width, height):
+        """Gives the program's window the outer size width x height."""
+        answer = self.ask(f"resize {width} {height}")
+        if answer != "resized":
+            raise AssertionError(f"FAIL: awaited the window resized to {width} x {height}, the probe answered "
+                                 f"{answer!r}")
+
     def window(self):
         """The program's window as a dict, or None."""
         return json.loads(self.ask("state"))["window"]
@@ -214,6 +221,10 @@ class Program:
         self.view = polling.wait_for(
             "the window Umrechnen, shown with its controls", self._shown_view, PATIENCE_SECONDS
         )
+        # A launcher's program is no child of the test: the probe holds its
+        # process, so that its exit status can be read once it has ended.
+        if launcher and self.probe.ask("watch") != "watching":
+            raise AssertionError("FAIL: the probe could not watch the process of the window Umrechnen")
 
     def _shown_view(self):
         if not self.launcher and self.process.poll() is not None:
@@ -260,7 +271,12 @@ class Program:
             ) from None
 
     def wait_for_window_gone(self):
+        """Waits until the window has gone; a launcher's program must then end
+        with status 0, as the test's own child is checked by wait_for_exit()."""
         polling.wait_for("the window Umrechnen gone", lambda: self.probe.window() is None, PATIENCE_SECONDS)
+        if self.launcher:
+            polling.wait_for_value("the program's exit status after its window has gone",
+                                   lambda: self.probe.ask("exitcode"), "0", PATIENCE_SECONDS)
 
     def stop(self):
         """Ends the program however it stands: closed if it can, else killed."""
