@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -86,7 +87,16 @@ private:
     void CheckSelection(const std::string& wanted) const;
     void CheckChanges(const std::vector<std::string>& counts) const;
 
+    int BaseSteps() const; // steps of the base since the last press, in the pressed button's way
+    void CheckHeldSteps();
+
     QPoint pointer_; // where the held mouse button is, in window coordinates
+    // The last press of a spin button: when, on which, the base then, and the
+    // steps that held-steps counted last.
+    QElapsedTimer pressed_;
+    SpinButton pressedButton_ = SpinButton::Up;
+    int baseAtPress_ = 0;
+    int stepsHeld_ = 0;
     std::array<std::unique_ptr<QSignalSpy>, kWatched.size()> changes_;
 };
 
@@ -158,8 +168,14 @@ void ScenarioTest::Play(const tables::Step& step) {
         QTest::mouseDClick(form_->Window()->windowHandle(), Qt::LeftButton, {},
                            form_->SpinButtonCentre(Direction(arguments.at(0))));
     } else if (word == "press") {
-        pointer_ = form_->SpinButtonCentre(Direction(arguments.at(0)));
-        form_->PressSpinButton(Direction(arguments.at(0)));
+        pressedButton_ = Direction(arguments.at(0));
+        baseAtPress_ = form_->SpinEditor()->text().toInt();
+        pointer_ = form_->SpinButtonCentre(pressedButton_);
+        form_->PressSpinButton(pressedButton_);
+        pressed_.start();
+    } else if (word == "hold") {
+        QTest::qWait(
+            static_cast<int>(std::max<qint64>(0, std::stoi(arguments.at(0)) - pressed_.elapsed())));
     } else if (word == "move-to") {
         const std::string& to = arguments.at(0);
         if (to == "up" || to == "down") {
@@ -232,6 +248,10 @@ void ScenarioTest::Check(const std::vector<std::string>& check) {
         CheckStartTexts();
     } else if (what == "changes") {
         CheckChanges({check.begin() + 1, check.end()});
+    } else if (what == "held-steps") {
+        CheckHeldSteps();
+    } else if (what == "release-step") {
+        QCOMPARE(BaseSteps(), stepsHeld_ + 1);
     } else {
         QFAIL(qPrintable(QStringLiteral("no check %1 on this platform").arg(FromUtf8(what))));
     }
@@ -267,6 +287,19 @@ void ScenarioTest::CheckChanges(const std::vector<std::string>& counts) const {
                                 .arg(changes_[i]->count())
                                 .arg(FromUtf8(counts[i]))));
     }
+}
+
+int ScenarioTest::BaseSteps() const {
+    const int moved = form_->SpinEditor()->text().toInt() - baseAtPress_;
+    return pressedButton_ == SpinButton::Up ? moved : -moved;
+}
+
+void ScenarioTest::CheckHeldSteps() {
+    const qint64 heldMs = pressed_.elapsed();
+    stepsHeld_ = BaseSteps();
+    QVERIFY2(expected::LeastRepeatsWithin(heldMs) <= stepsHeld_ &&
+                 stepsHeld_ <= expected::MostRepeatsWithin(heldMs),
+             qPrintable(QStringLiteral("%1 steps in %2 ms").arg(stepsHeld_).arg(heldMs)));
 }
 
 QTEST_MAIN(ScenarioTest)

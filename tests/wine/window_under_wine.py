@@ -33,6 +33,9 @@ SCREEN = (1280, 1024)
 FIRST_REPEAT_S = 0.400
 REPEAT_S = 0.100
 EARLY_S = 0.005
+# A step may come this late on a loaded machine, for the fewest steps that a
+# held button must have made.
+HELD_LATE_S = 0.400
 THIRD_REPEAT_S = FIRST_REPEAT_S + 2 * REPEAT_S
 THIRD_STEP_BY_S = THIRD_REPEAT_S + 0.300
 REPEAT_TRIALS = 3
@@ -125,11 +128,17 @@ class Player:
         self.program = program
         self.held = False
         self.checks = []
+        # The last press of a spin button: when, which way, the base then,
+        # and the steps that held-steps counted last.
+        self.pressed_at = 0
+        self.direction = +1
+        self.base_at_press = 0
+        self.steps_held = 0
 
     def play(self, steps):
         try:
             for step in steps:
-                if step.word == "expect" and step.arguments[0] != "ended":
+                if step.word == "expect" and step.arguments[0] in READINGS:
                     self.checks.append(step.arguments)
                     continue
                 self.await_checks()
@@ -143,9 +152,6 @@ class Player:
         if not self.checks:
             return
         checks, self.checks = self.checks, []
-        unknown = [check for check, *_ in checks if check not in READINGS]
-        if unknown:
-            raise AssertionError(f"FAIL: no check {unknown} under Wine")
         expected = [expected_by(check, values) for check, *values in checks]
         longest = max((len(value) for value in expected if isinstance(value, str)), default=0)
         patience = LONG_LINE_PATIENCE_SECONDS if longest > LONG_LINE else wine_window.PATIENCE_SECONDS
@@ -193,8 +199,18 @@ class Player:
         xdotool("mousemove", *self.spin_button(direction), "click", "--repeat", "2", "1")
 
     def act_press(self, direction):
-        xdotool("mousemove", *self.spin_button(direction), "mousedown", "1")
+        self.direction = DIRECTIONS[direction]
+        self.base_at_press = int(base_text(self.program.read()))
+        xdotool("mousemove", *self.spin_button(direction))
+        self.pressed_at = time.monotonic()
+        xdotool("mousedown", "1")
         self.held = True
+
+    def act_hold(self, milliseconds):
+        time.sleep(max(0, int(milliseconds) / 1000 - (time.monotonic() - self.pressed_at)))
+
+    def base_steps(self, view):
+        return (int(base_text(view)) - self.base_at_press) * self.direction
 
     def act_move_to(self, place):
         point = self.spin_button(place) if place in DIRECTIONS else at(self.program.view.centre(name_of(place)))
@@ -210,11 +226,32 @@ class Player:
     def act_close_by_frame(self):
         subprocess.run(["wmctrl", "-c", CONTROLS["form"].text], check=True)
 
-    def act_expect(self, check):
-        """The one check not read from the window: the program's end."""
+    def act_expect(self, check, *values):
+        """The checks not read from the window alone: the program's end, and
+        the held button's steps against the time held."""
+        expectation = getattr(self, "expect_" + check.replace("-", "_"), None)
+        if expectation is None:
+            raise AssertionError(f"FAIL: no check {check} under Wine")
+        expectation(*values)
+
+    def expect_ended(self):
         status = self.program.wait_for_exit()
         if status != 0:
             raise AssertionError(f"FAIL: awaited the exit status 0, saw {status}")
+
+    def expect_held_steps(self):
+        held_before = time.monotonic() - self.pressed_at
+        self.steps_held = self.base_steps(self.program.read())
+        held_after = time.monotonic() - self.pressed_at
+        least, most = least_repeat_steps(held_before), most_repeat_steps(held_after + EARLY_S)
+        if not least <= self.steps_held <= most:
+            raise AssertionError(f"FAIL: awaited {least} to {most} steps held {held_before:.3f} to "
+                                 f"{held_after:.3f} s, saw {self.steps_held}")
+
+    def expect_release_step(self):
+        # The repeat ran on while held-steps read, so the steps since may be more.
+        self.program.wait_until(f"a step on the release after {self.steps_held} held",
+                                lambda view: self.base_steps(view) > self.steps_held, True)
 
 
 class ProgramCase(unittest.TestCase):
@@ -335,6 +372,10 @@ class SpinButtonTest(ProgramCase):
 
 def most_repeat_steps(held):
     return 0 if held < FIRST_REPEAT_S else 1 + int((held - FIRST_REPEAT_S) / REPEAT_S)
+
+
+def least_repeat_steps(held):
+    return most_repeat_steps(held - HELD_LATE_S)
 
 
 if __name__ == "__main__":
