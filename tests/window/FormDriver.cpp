@@ -1,6 +1,7 @@
 #include "FormDriver.h"
 
 #include "ObjectNames.h"
+#include "Tables.h"
 #include "Unit1.h"
 
 #include <QAbstractSpinBox>
@@ -8,6 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
+QString StartText(const char* key) {
+    return QString::fromStdString(tables::ControlByKey(key).text);
+}
 
 Step SpinUpButton() {
     return SpinClick(names::kBase, SpinButton::Up);
