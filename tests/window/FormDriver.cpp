@@ -14,13 +14,6 @@ QString StartText(const char* key) {
     return QString::fromStdString(tables::ControlByKey(key).text);
 }
 
-Step SpinUpButton() {
-    return SpinClick(names::kBase, SpinButton::Up);
-}
-Step SpinDownButton() {
-    return SpinClick(names::kBase, SpinButton::Down);
-}
-
 namespace {
 
 QWidget* FindFormWindow() {

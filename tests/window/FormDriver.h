@@ -21,10 +21,6 @@ class TForm1;
 // start: the form's caption, a field's text, a label's or button's caption.
 QString StartText(const char* key);
 
-// A click on the base field's up or down button.
-Step SpinUpButton();
-Step SpinDownButton();
-
 class FormDriver {
 public:
     enum class Activation { Requested, ByWindowManager };
