@@ -103,10 +103,15 @@ def keystroke_rows(path):
     def figures(key, statistic):
         return [values[statistic] for values in rounds[key]]
 
-    # Up/Down only moves the cursor in a bare text field, so the goal for the
-    # base field's step is held against a bare spin box, which steps too.
-    pairs = [("decimal", "bare-field", "decimal field", 1.5),
-             ("base-N", "bare-field", "base-N field", 1.5),
+    # Each goal is held against the bare widgets that do a key's required
+    # work too: a key in either field writes the other field, which the bare
+    # pair does with Qt alone; Up/Down only moves the cursor in a bare text
+    # field, so the base field's step is held against a bare spin box, which
+    # steps too. The bare field alone shows what the toolkit's own key costs.
+    pairs = [("decimal", "bare-field", "decimal field", None),
+             ("decimal", "bare-pair", "decimal field", 1.5),
+             ("base-N", "bare-field", "base-N field", None),
+             ("base-N", "bare-pair", "base-N field", 1.5),
              ("base", "bare-field", "base Up/Down", None),
              ("base", "bare-spin", "base Up/Down", 1.5)]
     for scenario, reference, title, goal in pairs:

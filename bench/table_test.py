@@ -80,6 +80,34 @@ class Pairing(unittest.TestCase):
         self.assertAlmostEqual(paint.interval[1], 1.1)
         self.assertEqual(paint.verdict(), "MISSED")
 
+    def test_keystrokes_pair_by_round_and_hold_the_goal_against_the_reference_that_writes(self):
+        # The load doubles every round; in each, the window takes 10% longer
+        # than the bare pair and twice as long as the bare field.
+        lines = []
+        for round_number, load in enumerate([1, 2, 4]):
+            for scenario in ("decimal", "base-N", "base"):
+                for target, microseconds in [("window", 22), ("bare-pair", 20), ("bare-field", 11),
+                                             ("bare-spin", 20)]:
+                    lines.append(f"keystroke {scenario} {target} round={round_number} keys=8 "
+                                 f"median_us={microseconds * load} p99_us={2 * microseconds * load}")
+        path = self.results / "keystroke.txt"
+        path.write_text("\n".join(lines) + "\n")
+        rows = list(table.keystroke_rows(path))
+
+        def median_row(field, reference):
+            [row] = [row for row in rows
+                     if row.title.startswith(f"key: {field}, median") and f"vs {reference}" in row.title]
+            return row
+
+        for field in ("decimal field", "base-N field"):
+            with self.subTest(field):
+                paired = median_row(field, "bare-pair")
+                self.assertEqual(paired.ratios, [1.1, 1.1, 1.1])
+                self.assertEqual(paired.verdict(), "met")
+                alone = median_row(field, "bare-field")
+                self.assertEqual(alone.ratios, [2.0, 2.0, 2.0])
+                self.assertEqual(alone.verdict(), "")
+
     def test_conversion_pairs_by_round_file(self):
         # The second round ran on a machine four times slower, both sides alike.
         for name, nanoseconds in [("001", 10), ("002", 40)]:
