@@ -5,8 +5,9 @@
 
 RESULTS_DIR holds conversion/*.json (one Google Benchmark run a round),
 keystroke.txt, startup.txt, startup-gnome.txt, footprint.txt and
-callgrind.txt. Every row shows our figure, the reference's, their ratio and
-the goal for that ratio.
+callgrind.txt, and where the Windows program ran under Wine,
+startup-wine.txt and footprint-wine.txt. Every row shows our figure, the
+reference's, their ratio and the goal for that ratio.
 
 A figure measured in rounds, ours and the reference's by turns, gives one
 ratio a round: the two sides of a round share the machine's load of the
@@ -124,7 +125,7 @@ def keystroke_rows(path):
                          figures(ours, "p99_us"), figures(bare, "p99_us"), None)
 
 
-def startup_rows(path, desktop=""):
+def startup_rows(path, desktop="", libraries=True):
     runs = {"program": [], "reference": []}
     for line in path.read_text().splitlines():
         words, values = fields(line)
@@ -139,7 +140,8 @@ def startup_rows(path, desktop=""):
     count = len(runs["program"])
     yield row(f"start-up to first paint{desktop}, ms ({count} rounds)", "paint_ms", 1.05)
     yield row(f"peak RSS 1 s after first paint{desktop}, KiB", "hwm_kb", 1.05)
-    yield row(f"shared objects loaded{desktop}", "libs", None)
+    if libraries:
+        yield row(f"shared objects loaded{desktop}", "libs", None)
 
 
 def pair_rows(path, titles):
@@ -149,6 +151,18 @@ def pair_rows(path, titles):
         values[name] = (float(program), float(reference))
     for name, title in titles.items():
         yield Row(title, *values[name], None)
+
+
+def wine_rows(results):
+    """The Windows program under Wine beside the bare Win32 window, where
+    scripts/bench.sh could run them. Wine's own shared objects, the same for
+    both, are no figure of the program's."""
+    startup = results / "startup-wine.txt"
+    if not startup.exists():
+        return
+    yield from startup_rows(startup, " under Wine", libraries=False)
+    yield from pair_rows(results / "footprint-wine.txt", {"binary": "exe size, bytes",
+                                                          "stripped": "exe size stripped, bytes"})
 
 
 def format_number(value):
@@ -173,6 +187,7 @@ def main():
                                                     "stripped": "binary size stripped, bytes"}),
         *pair_rows(results / "callgrind.txt",
                    {"instructions": "start-up instructions to first paint (callgrind Ir)"}),
+        *wine_rows(results),
     ]
     header = ("measure", "ours", "reference", "ratio", "95% interval", "goal", "verdict")
     lines = [header] + [cells(row) for row in rows]

@@ -108,6 +108,17 @@ class Pairing(unittest.TestCase):
                 self.assertEqual(alone.ratios, [2.0, 2.0, 2.0])
                 self.assertEqual(alone.verdict(), "")
 
+    def test_wine_rows_only_where_the_windows_program_ran(self):
+        self.assertEqual(list(table.wine_rows(self.results)), [])
+
+        (self.results / "startup-wine.txt").write_text(
+            "program paint_ms=120 hwm_kb=2 libs=31\nreference paint_ms=100 hwm_kb=2 libs=31\n")
+        (self.results / "footprint-wine.txt").write_text("binary 900 100\nstripped 450 50\n")
+        rows = list(table.wine_rows(self.results))
+        self.assertEqual([row.ratio() for row in rows], [1.2, 1.0, 9.0, 9.0])
+        self.assertEqual(rows[0].verdict(), "MISSED")
+        self.assertFalse(any("shared objects" in row.title for row in rows))
+
     def test_conversion_pairs_by_round_file(self):
         # The second round ran on a machine four times slower, both sides alike.
         for name, nanoseconds in [("001", 10), ("002", 40)]:
