@@ -29,7 +29,7 @@ from window_over_atspi import (  # noqa: F401 (setUpModule is run by unittest)
     wait_for_value,
 )
 import polling  # noqa: E402 (on the path that window_over_atspi adds)
-from x_window import x_window_of  # noqa: E402 (on the same path)
+from x_window import await_let_go, x_window_of  # noqa: E402 (on the same path)
 
 DRAG_SOURCE = os.environ["UMRECHNEN_DRAG_SOURCE"]
 DRAGGED = "777"
@@ -44,13 +44,17 @@ def xdotool(*arguments):
 def drag_source():
     """The drag source program, running for the time of the with block."""
     process = subprocess.Popen([DRAG_SOURCE], stdout=subprocess.PIPE, text=True)
+    source = None
     try:
-        yield DragSource(process)
+        source = DragSource(process)
+        yield source
     finally:
         try:
             polling.terminate(process, "the drag source", PATIENCE_SECONDS)
         finally:
             process.stdout.close()
+        if source is not None:
+            await_let_go(source.x_window, "the drag source", PATIENCE_SECONDS)
 
 
 class DragSource:

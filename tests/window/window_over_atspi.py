@@ -29,7 +29,7 @@ from accessibility import (  # noqa: E402
     text_of,
     wait_for_typing_into,
 )
-from x_window import x_window_of  # noqa: E402
+from x_window import await_let_go, x_window_of  # noqa: E402
 
 PROGRAM = os.environ["UMRECHNEN_PROGRAM"]
 HINT = "Ändern Sie rechts oder links die Werte"
@@ -75,6 +75,7 @@ class RunningWindow:
             QT_SCALE_FACTOR=str(self.scale_factor),
         )
         self.process = subprocess.Popen([PROGRAM], env=environment)
+        self.x_window = None
         try:
             self.window = self._wait_for_window()
             self.x_window = wait_for("the X window of the program",
@@ -89,6 +90,8 @@ class RunningWindow:
 
     def _stop(self):
         polling.terminate(self.process, "the program", PATIENCE_SECONDS)
+        if self.x_window is not None:
+            await_let_go(self.x_window, "the program", PATIENCE_SECONDS)
 
     def _wait_for_window(self):
         try:
