@@ -5,8 +5,9 @@
 
 RESULTS_DIR holds conversion/*.json (one Google Benchmark run a round),
 keystroke.txt, startup.txt, startup-gnome.txt, footprint.txt and
-callgrind.txt. Every row shows our figure, the reference's, their ratio and
-the goal for that ratio.
+callgrind.txt, and where the Windows program ran under Wine,
+startup-wine.txt and footprint-wine.txt. Every row shows our figure, the
+reference's, their ratio and the goal for that ratio.
 
 A figure measured in rounds, ours and the reference's by turns, gives one
 ratio a round: the two sides of a round share the machine's load of the
@@ -103,10 +104,15 @@ def keystroke_rows(path):
     def figures(key, statistic):
         return [values[statistic] for values in rounds[key]]
 
-    # Up/Down only moves the cursor in a bare text field, so the goal for the
-    # base field's step is held against a bare spin box, which steps too.
-    pairs = [("decimal", "bare-field", "decimal field", 1.5),
-             ("base-N", "bare-field", "base-N field", 1.5),
+    # Each goal is held against the bare widgets that do a key's required
+    # work too: a key in either field writes the other field, which the bare
+    # pair does with Qt alone; Up/Down only moves the cursor in a bare text
+    # field, so the base field's step is held against a bare spin box, which
+    # steps too. The bare field alone shows what the toolkit's own key costs.
+    pairs = [("decimal", "bare-field", "decimal field", None),
+             ("decimal", "bare-pair", "decimal field", 1.5),
+             ("base-N", "bare-field", "base-N field", None),
+             ("base-N", "bare-pair", "base-N field", 1.5),
              ("base", "bare-field", "base Up/Down", None),
              ("base", "bare-spin", "base Up/Down", 1.5)]
     for scenario, reference, title, goal in pairs:
@@ -119,7 +125,7 @@ def keystroke_rows(path):
                          figures(ours, "p99_us"), figures(bare, "p99_us"), None)
 
 
-def startup_rows(path, desktop=""):
+def startup_rows(path, desktop="", libraries=True):
     runs = {"program": [], "reference": []}
     for line in path.read_text().splitlines():
         words, values = fields(line)
@@ -134,7 +140,8 @@ def startup_rows(path, desktop=""):
     count = len(runs["program"])
     yield row(f"start-up to first paint{desktop}, ms ({count} rounds)", "paint_ms", 1.05)
     yield row(f"peak RSS 1 s after first paint{desktop}, KiB", "hwm_kb", 1.05)
-    yield row(f"shared objects loaded{desktop}", "libs", None)
+    if libraries:
+        yield row(f"shared objects loaded{desktop}", "libs", None)
 
 
 def pair_rows(path, titles):
@@ -144,6 +151,18 @@ def pair_rows(path, titles):
         values[name] = (float(program), float(reference))
     for name, title in titles.items():
         yield Row(title, *values[name], None)
+
+
+def wine_rows(results):
+    """The Windows program under Wine beside the bare Win32 window, where
+    scripts/bench.sh could run them. Wine's own shared objects, the same for
+    both, are no figure of the program's."""
+    startup = results / "startup-wine.txt"
+    if not startup.exists():
+        return
+    yield from startup_rows(startup, " under Wine", libraries=False)
+    yield from pair_rows(results / "footprint-wine.txt", {"binary": "exe size, bytes",
+                                                          "stripped": "exe size stripped, bytes"})
 
 
 def format_number(value):
@@ -168,6 +187,7 @@ def main():
                                                     "stripped": "binary size stripped, bytes"}),
         *pair_rows(results / "callgrind.txt",
                    {"instructions": "start-up instructions to first paint (callgrind Ir)"}),
+        *wine_rows(results),
     ]
     header = ("measure", "ours", "reference", "ratio", "95% interval", "goal", "verdict")
     lines = [header] + [cells(row) for row in rows]

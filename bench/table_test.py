@@ -80,6 +80,45 @@ class Pairing(unittest.TestCase):
         self.assertAlmostEqual(paint.interval[1], 1.1)
         self.assertEqual(paint.verdict(), "MISSED")
 
+    def test_keystrokes_pair_by_round_and_hold_the_goal_against_the_reference_that_writes(self):
+        # The load doubles every round; in each, the window takes 10% longer
+        # than the bare pair and twice as long as the bare field.
+        lines = []
+        for round_number, load in enumerate([1, 2, 4]):
+            for scenario in ("decimal", "base-N", "base"):
+                for target, microseconds in [("window", 22), ("bare-pair", 20), ("bare-field", 11),
+                                             ("bare-spin", 20)]:
+                    lines.append(f"keystroke {scenario} {target} round={round_number} keys=8 "
+                                 f"median_us={microseconds * load} p99_us={2 * microseconds * load}")
+        path = self.results / "keystroke.txt"
+        path.write_text("\n".join(lines) + "\n")
+        rows = list(table.keystroke_rows(path))
+
+        def median_row(field, reference):
+            [row] = [row for row in rows
+                     if row.title.startswith(f"key: {field}, median") and f"vs {reference}" in row.title]
+            return row
+
+        for field in ("decimal field", "base-N field"):
+            with self.subTest(field):
+                paired = median_row(field, "bare-pair")
+                self.assertEqual(paired.ratios, [1.1, 1.1, 1.1])
+                self.assertEqual(paired.verdict(), "met")
+                alone = median_row(field, "bare-field")
+                self.assertEqual(alone.ratios, [2.0, 2.0, 2.0])
+                self.assertEqual(alone.verdict(), "")
+
+    def test_wine_rows_only_where_the_windows_program_ran(self):
+        self.assertEqual(list(table.wine_rows(self.results)), [])
+
+        (self.results / "startup-wine.txt").write_text(
+            "program paint_ms=120 hwm_kb=2 libs=31\nreference paint_ms=100 hwm_kb=2 libs=31\n")
+        (self.results / "footprint-wine.txt").write_text("binary 900 100\nstripped 450 50\n")
+        rows = list(table.wine_rows(self.results))
+        self.assertEqual([row.ratio() for row in rows], [1.2, 1.0, 9.0, 9.0])
+        self.assertEqual(rows[0].verdict(), "MISSED")
+        self.assertFalse(any("shared objects" in row.title for row in rows))
+
     def test_conversion_pairs_by_round_file(self):
         # The second round ran on a machine four times slower, both sides alike.
         for name, nanoseconds in [("001", 10), ("002", 40)]:

@@ -63,14 +63,43 @@ XDG_CURRENT_DESKTOP=GNOME on_desktop "$root/bench/startup/interleave.sh" "$runs"
     "$observer" "$program" "$reference" >"$results/startup-gnome.txt" 2>>"$results/startup.log"
 
 echo "binary size..." >&2
+# footprint PROGRAM REFERENCE [STRIP]: the sizes of both as built, then as
+# stripped by STRIP (default strip).
+footprint() {
+    echo "binary $(stat -c %s "$1") $(stat -c %s "$2")"
+    echo "stripped $(stripped_size "$1" "${3:-strip}") $(stripped_size "$2" "${3:-strip}")"
+}
 stripped_size() {
-    strip -o "$results/stripped" "$1"
+    "$2" -o "$results/stripped" "$1"
     stat -c %s "$results/stripped"
 }
-{
-    echo "binary $(stat -c %s "$program") $(stat -c %s "$reference")"
-    echo "stripped $(stripped_size "$program") $(stripped_size "$reference")"
-} >"$results/footprint.txt"
+footprint "$program" "$reference" >"$results/footprint.txt"
+
+# The Windows program under Wine, cross-built with MinGW-w64 in Release with
+# the bare Win32 reference, where the release offers the tools
+# (scripts/packages.txt). The observer watches from this side; Wine runs in a
+# private prefix under the results, its server kept up through all start-ups
+# alike.
+windows_tools_missing=()
+for tool in x86_64-w64-mingw32-g++-posix wine wineserver; do
+    command -v "$tool" >/dev/null || windows_tools_missing+=("$tool")
+done
+if ((${#windows_tools_missing[@]} == 0)); then
+    echo "start-up under Wine, $runs interleaved runs..." >&2
+    windows_build=$build-windows
+    BUILD_TYPE=Release "$root/scripts/build.sh" "$windows_build" \
+        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DBUILD_TESTING=OFF \
+        -DUMRECHNEN_BENCHMARKS=ON >/dev/null
+    windows_program=$windows_build/window/umrechnen.exe
+    windows_reference=$windows_build/bench/bare/bare_window.exe
+    export WINEPREFIX=$results/wine
+    "$root/scripts/wine-run.sh" --prepare
+    # shellcheck disable=SC2016 # expanded by the inner shell
+    "$root/scripts/with-display.sh" bash -c 'wineserver -p && "$@"; status=$?; wineserver -k; exit $status' \
+        under_wine "$root/bench/startup/interleave.sh" "$runs" "$observer" "$windows_program" \
+        "$windows_reference" "$root/scripts/wine-run.sh" >"$results/startup-wine.txt" 2>>"$results/startup.log"
+    footprint "$windows_program" "$windows_reference" x86_64-w64-mingw32-strip >"$results/footprint-wine.txt"
+fi
 
 echo "start-up instructions (callgrind)..." >&2
 profile() {
@@ -84,3 +113,6 @@ echo "instructions $(profile program "$program") $(profile reference "$reference
     >"$results/callgrind.txt"
 
 python3 "$root/bench/table.py" "$results"
+if ((${#windows_tools_missing[@]})); then
+    echo "SKIP: start-up under Wine and the exe's size: ${windows_tools_missing[*]} not installed"
+fi

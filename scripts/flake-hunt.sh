@@ -4,7 +4,11 @@
 #
 # Runs the tests whose names match TEST_REGEX (CTest's -R) N rounds in a row,
 # with two busy loops per core beside them, and prints for each test how
-# often it failed and was skipped, and the output of its last failure.
+# often it failed and was skipped, and the output of its last failure. Each
+# round starts as on a fresh machine with a fresh clone: without the timings
+# of earlier runs (so CTest starts the tests in their order) and with an
+# empty Mesa shader cache (so mutter's compositor compiles its shaders anew,
+# on the CPU under Xvfb, which slows it for seconds).
 # BUILD_DIR chooses the build tree (default: build/release of this checkout);
 # PRESET runs the tests through a test preset of CMakePresets.json instead,
 # with its environment (PRESET=sanitize: the sanitizers' options and leak
@@ -84,7 +88,9 @@ for number in $(seq "$rounds"); do
     # In a process group of its own, so that the time-out ends the tests'
     # servers and programs with it, and in the background, so that a signal to
     # this script is handled at once.
-    setsid timeout --kill-after=10 "$left" \
+    rm -f "$build_dir/Testing/Temporary/CTestCostData.txt"
+    shader_cache=$results/shader-cache-$number
+    MESA_SHADER_CACHE_DIR=$shader_cache setsid timeout --kill-after=10 "$left" \
         ctest "${tests[@]}" -R "$regex" --parallel "$jobs" --timeout 300 \
         --output-junit "$results/round-$number.xml" >"$results/round-$number.log" 2>&1 &
     round=$!
@@ -92,6 +98,7 @@ for number in $(seq "$rounds"); do
     wait "$round" || status=$?
     end_group "$round"
     round=
+    rm -rf "$shader_cache"
     if ((status == 124 || status == 137)); then
         echo "flake-hunt: round $number stopped at the limit of ${limit}s; not counted"
         rm -f "$results/round-$number.xml"

@@ -14,7 +14,7 @@ import pyatspi
 import polling
 from accessibility import WINDOW_TITLE, applications_on_bus, descendants, focused, program_window
 from scenarios import CONTROLS
-from x_window import x_window_of
+from x_window import await_let_go, x_window_of
 
 PROGRAM = os.environ["UMRECHNEN_PROGRAM"]
 PATIENCE_SECONDS = 10
@@ -56,6 +56,7 @@ class RunningWindow:
             QT_SCALE_FACTOR=str(self.scale_factor),
         )
         self.process = subprocess.Popen([PROGRAM], env=environment)
+        self.x_window = None
         try:
             self.window = self._wait_for_window()
             self.x_window = wait_for("the X window of the program",
@@ -70,6 +71,8 @@ class RunningWindow:
 
     def _stop(self):
         polling.terminate(self.process, "the program", PATIENCE_SECONDS)
+        if self.x_window is not None:
+            await_let_go(self.x_window, "the program", PATIENCE_SECONDS)
 
     def _wait_for_window(self):
         try:

@@ -26,7 +26,7 @@ from atspi_window import (
     wait_for,
     wait_for_value,
 )
-from x_window import x_window_of
+from x_window import await_let_go, x_window_of
 
 DRAG_SOURCE = os.environ["UMRECHNEN_DRAG_SOURCE"]
 DRAGGED = "777"
@@ -41,13 +41,17 @@ def xdotool(*arguments):
 def drag_source():
     """The drag source program, running for the time of the with block."""
     process = subprocess.Popen([DRAG_SOURCE], stdout=subprocess.PIPE, text=True)
+    source = None
     try:
-        yield DragSource(process)
+        source = DragSource(process)
+        yield source
     finally:
         try:
             polling.terminate(process, "the drag source", PATIENCE_SECONDS)
         finally:
             process.stdout.close()
+        if source is not None:
+            await_let_go(source.x_window, "the drag source", PATIENCE_SECONDS)
 
 
 class DragSource:
