@@ -2,7 +2,7 @@
 #
 #   umrechnen_add_test(<name> TIMEOUT <seconds>
 #     COMMAND <program or target> [<argument>...]
-#       | PYTHON <script beside the caller> [<argument>...]
+#       | PYTHON <script beside the caller> [<argument>...]   (tests/support importable)
 #       | GTEST <target>
 #     [DISPLAY]                 on a private X server with a window manager
 #                               (scripts/with-display.sh; WM in ENVIRONMENT picks it)
@@ -51,6 +51,8 @@ function(umrechnen_add_test name)
   elseif(arg_PYTHON)
     list(POP_FRONT arg_PYTHON script)
     set(command ${SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/${script} ${arg_PYTHON})
+    # The Python tests' shared helpers and tables, importable by every test.
+    list(APPEND arg_ENVIRONMENT PYTHONPATH=${PROJECT_SOURCE_DIR}/tests/support)
   else()
     set(command ${arg_COMMAND})
   endif()

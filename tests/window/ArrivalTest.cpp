@@ -1,7 +1,8 @@
-// Text that reaches a field without being typed: dropped onto it, pasted into
-// it by key or context menu, written into it by assistive technology. Each is
-// the user's edit, so the two fields agree afterwards; a field keeps one line
-// of any length; and a text the program writes shows from its start.
+// Text that reaches a field without being typed or pasted (pastes are rows of
+// tests/support/scenarios.tsv): dropped onto it, or written into it by
+// assistive technology. Each is the user's edit, so the two fields agree
+// afterwards and a field keeps one line; and a text the program writes shows
+// from its start.
 
 #include "FormDriver.h"
 #include "Input.h"
@@ -12,18 +13,15 @@
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
 #include <QApplication>
-#include <QClipboard>
-#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 #include <memory>
 
 namespace {
 
-enum class Arrival { Drop, PasteKey, MenuPaste, AccessibleSetText, AccessibleInsertText };
+enum class Arrival { Drop, AccessibleSetText, AccessibleInsertText };
 
 } // namespace
 
@@ -47,7 +45,6 @@ private:
     // Drag enter, move and drop at the end of the field's text, as a drag
     // from another program arrives there.
     void Drop(QLineEdit* target, const QString& text);
-    void PasteFromMenu(QLineEdit* target, const QString& text);
 };
 
 QLineEdit* ArrivalTest::Field(const QString& name) const {
@@ -73,19 +70,6 @@ void ArrivalTest::Drop(QLineEdit* target, const QString& text) {
     QVERIFY(dropped.isAccepted());
 }
 
-void ArrivalTest::PasteFromMenu(QLineEdit* target, const QString& text) {
-    QGuiApplication::clipboard()->setText(text);
-    QContextMenuEvent request(QContextMenuEvent::Mouse, target->rect().center(),
-                              target->mapToGlobal(target->rect().center()));
-    QApplication::sendEvent(target, &request);
-    QMenu* menu = WaitForPopupMenu();
-    QVERIFY(menu != nullptr);
-    QAction* paste = PasteActionIn(*menu);
-    QVERIFY(paste != nullptr);
-    paste->trigger();
-    menu->close();
-}
-
 void ArrivalTest::arrivingTextIsTheUsersEdit_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<Arrival>("arrival");
@@ -93,32 +77,11 @@ void ArrivalTest::arrivingTextIsTheUsersEdit_data() {
     QTest::addColumn<QString>("decimal");
     QTest::addColumn<QString>("baseN");
 
-    // Drops and assistive writes land in the field without the focus; pastes
-    // go into the focused field with its whole text selected.
+    // Drops and assistive writes land in the field without the focus.
     Row("777 dropped onto base-N", names::kBaseN, Arrival::Drop, "777", "95102839", "5AB2777");
     Row("1 dropped onto decimal", names::kDecimal, Arrival::Drop, "1", "232181", "38AF5");
     Row("lines dropped onto base-N keep the first", names::kBaseN, Arrival::Drop, "7\r\n8",
         "371495", "5AB27");
-    Row("FF and LF pasted into base-N", names::kBaseN, Arrival::PasteKey, "FF\n", "255", "FF");
-    Row("255 and LF pasted into decimal", names::kDecimal, Arrival::PasteKey, "255\n", "255", "FF");
-    Row("inner line break pasted into decimal", names::kDecimal, Arrival::PasteKey, "25\n5", "25",
-        "19");
-    Row("CR LF pasted into base-N", names::kBaseN, Arrival::PasteKey, "ff\r\n", "255", "ff");
-    Row("lines pasted from the menu into base-N", names::kBaseN, Arrival::MenuPaste, "FF\nEE",
-        "255", "FF");
-    Row("one line pasted from the menu into decimal", names::kDecimal, Arrival::MenuPaste, "-1",
-        "-1", "g");
-    const QString longNumber = QString(100000, u'0') + QStringLiteral("FF");
-    Row("100000 zeros and FF pasted into base-N", names::kBaseN, Arrival::PasteKey, longNumber,
-        "255", longNumber);
-    // 40000 emoji are 80000 UTF-16 units: a cut at any odd length would end
-    // in half a character.
-    QString emoji;
-    for (int i = 0; i < 40000; ++i) {
-        emoji += QString::fromUcs4(U"\U0001F600", 1);
-    }
-    Row("40000 emoji pasted into decimal whole", names::kDecimal, Arrival::PasteKey, emoji, emoji,
-        "");
     Row("assistive text set on base-N", names::kBaseN, Arrival::AccessibleSetText, "FF", "255",
         "FF");
     Row("assistive text inserted into base-N", names::kBaseN, Arrival::AccessibleInsertText, "1",
@@ -138,24 +101,15 @@ void ArrivalTest::arrivingTextIsTheUsersEdit() {
 
     QLineEdit* into = Field(target);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(into);
+    form_->Click(OtherField(target));
     switch (arrival) {
     case Arrival::Drop:
-        form_->Click(OtherField(target));
         Drop(into, text);
         break;
-    case Arrival::PasteKey:
-        form_->Run({Click(qPrintable(target)), SelectAll(), Paste(text)});
-        break;
-    case Arrival::MenuPaste:
-        form_->Run({Click(qPrintable(target)), SelectAll()});
-        PasteFromMenu(into, text);
-        break;
     case Arrival::AccessibleSetText:
-        form_->Click(OtherField(target));
         accessible->setText(QAccessible::Value, text);
         break;
     case Arrival::AccessibleInsertText:
-        form_->Click(OtherField(target));
         accessible->editableTextInterface()->insertText(0, text);
         break;
     }

@@ -1,10 +1,12 @@
-// The window as a whole: its first state, texts, places and fonts, the
-// Tab cycle and the close button's arrow keys, scroll bars when it is made
-// small, and closing.
+// The window as a whole, beyond the scenario table (tests/support/
+// scenarios.tsv, where its first state, Tab cycle and closing are): its icon,
+// places and fonts, the labels' accessible relations, and scroll bars when it
+// is made small.
 
 #include "FormDriver.h"
 #include "ObjectNames.h"
 #include "Table.h"
+#include "Tables.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -13,7 +15,6 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <memory>
 
@@ -22,9 +23,7 @@ class WindowTest : public FormTestCase {
 
 private slots:
 
-    void firstState();
-    void texts_data();
-    void texts();
+    void windowIcon();
     void controlPlaces_data();
     void controlPlaces();
     void fontsAndColour();
@@ -33,42 +32,12 @@ private slots:
     void labelsNameTheirFields();
     void labelsAreRelatedToTheirFields_data();
     void labelsAreRelatedToTheirFields();
-    void focusOrder_data();
-    void focusOrder();
     void resizedWindowKeepsPlaces_data();
     void resizedWindowKeepsPlaces();
-    void closing_data();
-    void closing();
 };
 
-void WindowTest::firstState() {
-    QCOMPARE(form_->Window()->windowTitle(), QStringLiteral("Umrechnen"));
-    QCOMPARE(form_->Edit1()->text(), QStringLiteral("23218"));
-    QCOMPARE(form_->Edit2()->text(), QStringLiteral("5AB2"));
-    QCOMPARE(form_->SpinEditor()->text(), QStringLiteral("16"));
-    QCOMPARE(form_->Label2()->text(), QStringLiteral("Basis 16"));
-    QVERIFY(form_->Dollar()->isVisible());
+void WindowTest::windowIcon() {
     QVERIFY(!form_->Window()->windowIcon().isNull());
-    // The first activation puts the focus into the decimal field, text selected.
-    QVERIFY2(form_->Edit1()->hasFocus(), qPrintable(FocusName()));
-    QCOMPARE(form_->Edit1()->selectedText(), QStringLiteral("23218"));
-}
-
-void WindowTest::texts_data() {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("text");
-
-    Row(names::kDecimalCaption, names::kDecimalCaption, "Dezimal");
-    Row(names::kBaseCaption, names::kBaseCaption, "Basis");
-    Row(names::kHint, names::kHint, QString::fromUtf8("Ändern Sie rechts oder links die Werte"));
-    Row(names::kDollar, names::kDollar, "$");
-    Row(names::kClose, names::kClose, QString::fromUtf8("Schließen"));
-}
-
-void WindowTest::texts() {
-    QFETCH(QString, control);
-    QFETCH(QString, text);
-    QCOMPARE(form_->Control(control)->property("text").toString(), text);
 }
 
 void WindowTest::controlPlaces_data() {
@@ -76,15 +45,13 @@ void WindowTest::controlPlaces_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("geometry");
 
-    Row(names::kDecimalCaption, names::kDecimalCaption, QRect(16, 40, 0, 0));
-    Row(names::kBaseNCaption, names::kBaseNCaption, QRect(184, 40, 0, 0));
-    Row(names::kBaseCaption, names::kBaseCaption, QRect(24, 8, 0, 0));
-    Row(names::kHint, names::kHint, QRect(64, 96, 0, 0));
-    Row(names::kDollar, names::kDollar, QRect(172, 62, 0, 0));
-    Row(names::kDecimal, names::kDecimal, QRect(16, 62, 121, 21));
-    Row(names::kBaseN, names::kBaseN, QRect(184, 62, 121, 21));
-    Row(names::kBase, names::kBase, QRect(80, 8, 57, 22));
-    Row(names::kClose, names::kClose, QRect(184, 8, 75, 25));
+    for (const tables::Control& control : tables::Controls()) {
+        if (control.kind != "form") {
+            Row(control.name.c_str(), QString::fromStdString(control.name),
+                QRect(*control.left, *control.top, control.width.value_or(0),
+                      control.height.value_or(0)));
+        }
+    }
 }
 
 void WindowTest::controlPlaces() {
@@ -170,39 +137,6 @@ void WindowTest::labelsAreRelatedToTheirFields() {
     QVERIFY2(related(fieldFace, QAccessible::Label).contains(labelFace), "field to label");
 }
 
-void WindowTest::focusOrder_data() {
-    QTest::addColumn<Steps>("steps");
-    QTest::addColumn<QStringList>("focusAfterEachKey");
-
-    const Steps onButton = {Click(names::kBase), Tab()};
-    Row("Tab cycle", Steps{Click(names::kDecimal), Tab(), Tab(), Tab(), Tab()},
-        QStringList{names::kBaseN, names::kBase, names::kClose, names::kDecimal});
-    Row("Shift+Tab cycle",
-        Steps{Click(names::kDecimal), Backtab(), Backtab(), Backtab(), Backtab()},
-        QStringList{names::kClose, names::kBase, names::kBaseN, names::kDecimal});
-    Row("Left on close button", onButton + Steps{Key(Qt::Key_Left)},
-        QStringList{names::kClose, names::kBase});
-    Row("Up on close button", onButton + Steps{Key(Qt::Key_Up)},
-        QStringList{names::kClose, names::kBase});
-    Row("Right on close button", onButton + Steps{Key(Qt::Key_Right)},
-        QStringList{names::kClose, names::kDecimal});
-    Row("Down on close button", onButton + Steps{Key(Qt::Key_Down)},
-        QStringList{names::kClose, names::kDecimal});
-}
-
-void WindowTest::focusOrder() {
-    QFETCH(Steps, steps);
-    QFETCH(QStringList, focusAfterEachKey);
-    form_->Run(steps.takeFirst()); // the click that places the focus
-
-    QCOMPARE(steps.size(), focusAfterEachKey.size());
-    for (qsizetype i = 0; i < steps.size(); ++i) {
-        form_->Run(steps[i]);
-        QVERIFY2(form_->Control(focusAfterEachKey[i])->hasFocus(),
-                 qPrintable(QStringLiteral("after key %1 focus is on %2").arg(i).arg(FocusName())));
-    }
-}
-
 void WindowTest::resizedWindowKeepsPlaces_data() {
     // The controls reach x 305 (base-N field) and y 109 (hint line).
     QTest::addColumn<QSize>("size");
@@ -238,30 +172,6 @@ void WindowTest::resizedWindowKeepsPlaces() {
     QVERIFY(form_->Edit1()->hasFocus());
     form_->Run({Tab(), Tab(), Tab(), Tab()});
     QVERIFY2(form_->Edit1()->hasFocus(), qPrintable(FocusName()));
-}
-
-void WindowTest::closing_data() {
-    QTest::addColumn<Steps>("steps");
-
-    Row("click on the close button", Steps{Click(names::kClose)});
-    Row("Space on the close button",
-        Steps{Click(names::kBase), Tab(), Key(Qt::Key_Space, QStringLiteral(" "))});
-}
-
-void WindowTest::closing() {
-    // Closing the window must end the application's event loop by itself.
-    QFETCH(Steps, steps);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-    watchdog.start(5000);
-    QTimer::singleShot(0, this, [this, steps] { form_->Run(steps); });
-
-    const int exitCode = QCoreApplication::exec();
-
-    QVERIFY2(watchdog.isActive(), "the event loop ran on after the close");
-    QCOMPARE(exitCode, 0);
-    QVERIFY(!form_->Window() || !form_->Window()->isVisible());
 }
 
 QTEST_MAIN(WindowTest)
