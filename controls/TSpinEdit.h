@@ -8,9 +8,9 @@
 //   correction when the two are equal) as decimal text; writing the text the
 //   field already holds does nothing.
 // - The buttons and the Up/Down keys step by Increment through SetValue(). A
-//   button steps once when released over it; held, it steps kRepeatDelayMs
-//   after the press and then every kRepeatIntervalMs while the pointer is on
-//   it. The rhythm keeps running while the pointer is off the button, so
+//   button steps once when released over it; held, it steps after a first
+//   pause and then at a shorter interval (internal/SpinRepeat.h) while the
+//   pointer is on it. The rhythm keeps running while the pointer is off the button, so
 //   coming back resumes it. A press first moves the focus into the field with
 //   its text selected.
 // - When the focus moves on to another control of the same window, an
@@ -44,10 +44,6 @@ public:
     std::int32_t Increment() const;
 
     TNotifyEvent OnChange;
-
-    // The first pause of a held button, and the pause between its later steps.
-    static constexpr int kRepeatDelayMs = 400;
-    static constexpr int kRepeatIntervalMs = 100;
 
     native::SpinEdit& Native() const { return native_; }
 

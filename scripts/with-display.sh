@@ -67,8 +67,8 @@ xset r off
 # session then look first and find the window manager alone.
 wm_environment=(NO_AT_BRIDGE=1)
 if [[ $wm_name == mutter ]]; then
-    # shellcheck source=scripts/mutter-settings.sh
-    source "$(dirname "$0")/mutter-settings.sh"
+    # shellcheck source=scripts/lib/mutter-settings.sh
+    source "$(dirname "$0")/lib/mutter-settings.sh"
     wm_config=$(mktemp -d)
     session_paths+=("$wm_config")
     mutter_without_key_repeat "$wm_config"

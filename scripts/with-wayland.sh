@@ -51,8 +51,8 @@ unset DISPLAY WAYLAND_DISPLAY
 start_private_bus
 export DBUS_SESSION_BUS_ADDRESS=$session_bus_address
 
-# shellcheck source=scripts/mutter-settings.sh
-source "$(dirname "$0")/mutter-settings.sh"
+# shellcheck source=scripts/lib/mutter-settings.sh
+source "$(dirname "$0")/lib/mutter-settings.sh"
 mutter_without_key_repeat "$XDG_CONFIG_HOME"
 x11_option=()
 [[ "${WAYLAND_ONLY:-0}" == 1 ]] && x11_option=(--no-x11)

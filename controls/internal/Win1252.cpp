@@ -18,8 +18,15 @@ constexpr unsigned kFirstUnlikeLatin1 = 0x80;
 constexpr unsigned kPastUnlikeLatin1 = 0xA0;
 constexpr unsigned kPastLatin1 = 0x100;
 
-} // namespace
+bool IsHighSurrogate(char16_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
 
+bool IsLowSurrogate(char16_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+// The character of one byte.
 char16_t Win1252Character(unsigned char byte) {
     if (byte >= kFirstUnlikeLatin1 && byte < kPastUnlikeLatin1) {
         return kUnlikeLatin1[byte - kFirstUnlikeLatin1];
@@ -27,19 +34,41 @@ char16_t Win1252Character(unsigned char byte) {
     return byte;
 }
 
-int Win1252ByteOf(char32_t c) {
+// The byte of `c`, or -1 when Windows-1252 has none.
+int Win1252ByteOf(char16_t c) {
     if (c < kFirstUnlikeLatin1 || (c >= kPastUnlikeLatin1 && c < kPastLatin1)) {
         return static_cast<int>(c);
     }
     for (unsigned i = 0; i < kUnlikeLatin1.size(); ++i) {
-        // Every entry is a whole character (none is a surrogate half).
-        if (static_cast<char32_t>(kUnlikeLatin1[i]) == c) {
+        if (kUnlikeLatin1[i] == c) {
             return static_cast<int>(kFirstUnlikeLatin1 + i);
         }
     }
     return -1;
 }
 
-bool IsWin1252(char32_t c) {
-    return Win1252ByteOf(c) >= 0;
+} // namespace
+
+std::u16string Utf16FromWin1252(std::string_view text) {
+    std::u16string result;
+    result.reserve(text.size());
+    for (const char byte : text) {
+        result.push_back(Win1252Character(static_cast<unsigned char>(byte)));
+    }
+    return result;
+}
+
+std::string Win1252FromUtf16(std::u16string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+            ++i; // no character beyond the first plane is in Windows-1252
+            result.push_back(kMissingWin1252);
+            continue;
+        }
+        const int byte = Win1252ByteOf(text[i]);
+        result.push_back(byte < 0 ? kMissingWin1252 : static_cast<char>(byte));
+    }
+    return result;
 }

@@ -11,14 +11,17 @@
 // Unicode to bytes: each character of Windows-1252 gives its byte; every other
 // code point gives kMissingWin1252, the byte Windows writes for a character
 // its code page lacks. Never fails.
+//
+// Texts cross as UTF-16, which every toolkit of the layer speaks.
 
-// The character of one byte.
-char16_t Win1252Character(unsigned char byte);
-
-// The byte of `c`, or -1 when Windows-1252 has none.
-int Win1252ByteOf(char32_t c);
-
-// True when `c` has a byte of its own in Windows-1252.
-bool IsWin1252(char32_t c);
+#include <string>
+#include <string_view>
 
 inline constexpr char kMissingWin1252 = '?';
+
+// Every byte gives one UTF-16 unit.
+std::u16string Utf16FromWin1252(std::string_view text);
+
+// Each character gives its byte; one that Windows-1252 lacks, a surrogate pair
+// counting as one character, gives kMissingWin1252.
+std::string Win1252FromUtf16(std::u16string_view text);

@@ -1,9 +1,8 @@
 #include "NativeApplication.h"
 
-#include "internal/ApplicationTitle.h"
-#include "internal/FontHeight.h"
+#include "internal/ProgramName.h"
+#include "internal/Win1252Text.h"
 
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <cstdio>
@@ -17,6 +16,11 @@
 #endif
 
 namespace {
+
+// Qt's lower case, by its Unicode tables.
+std::u16string LowerCaseOf(std::u16string_view text) {
+    return QStringOf(text).toLower().toStdU16String();
+}
 
 // Qt 6.4's Wayland teardown can hang for good: the display's destructor waits
 // for its event thread, which at times never leaves wl_display_read_events.
@@ -43,12 +47,8 @@ namespace native {
 Application::Application(int& argc, char** argv) : application_(argc, argv) {}
 
 void Application::Initialize() {
-    QCoreApplication::setApplicationName(
-        ApplicationTitleOf(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
-    // A line edit lays out its empty text in the application font while it is
-    // being constructed, before its form's font reaches it; in the form's own
-    // font that layout loads no font of its own.
-    QApplication::setFont(DefaultFormFont());
+    const QString path = QCoreApplication::applicationFilePath();
+    QCoreApplication::setApplicationName(QStringOf(ProgramNameOf(Utf16Of(path), LowerCaseOf)));
     // Debian ships the catalogue of Qt's widgets as qtbase_<language>.qm;
     // load() tries each of the locale's interface languages in turn.
     if (toolkitTranslator_.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -4,12 +4,9 @@
 // closes.
 //
 // Initialize() names the application after the program file
-// (ApplicationTitleOf). It also makes the default form font, "MS Sans Serif"
-// at height -11, the application's, which widgets outside the forms, such as
-// a field's context menu, then use as well. And it loads Qt's own
-// translations for the user's interface languages, so the fields' context
-// menus speak the desktop's language; where none is installed they stay in
-// English.
+// (ProgramNameOf). It also loads Qt's own translations for the user's
+// interface languages, so the fields' context menus speak the desktop's
+// language; where none is installed they stay in English.
 
 #include <QApplication>
 #include <QTranslator>

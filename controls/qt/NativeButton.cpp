@@ -1,11 +1,15 @@
 #include "NativeButton.h"
 
-#include <QKeyEvent>
+#include "internal/Win1252Text.h"
 
 namespace native {
 
 Button::Button(QWidget* parent) : QPushButton(parent) {
     connect(this, &QPushButton::clicked, this, [this] { emit OnClick(this); });
+}
+
+void Button::SetCaption(const std::string& caption) {
+    setText(FromWin1252(caption));
 }
 
 void Button::keyPressEvent(QKeyEvent* event) {

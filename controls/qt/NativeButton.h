@@ -4,7 +4,9 @@
 // arrow keys move the focus on: Left and Up to the previous control of the
 // window, Right and Down to the next one.
 
+#include <QKeyEvent>
 #include <QPushButton>
+#include <string>
 
 namespace native {
 
@@ -13,6 +15,9 @@ class Button : public QPushButton {
 
 public:
     explicit Button(QWidget* parent = nullptr);
+
+    // The caption as Windows-1252 bytes.
+    void SetCaption(const std::string& caption);
 
 signals:
     void OnClick(QObject* Sender);

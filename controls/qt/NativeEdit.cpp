@@ -2,8 +2,10 @@
 
 #include "internal/ActivateNow.h"
 #include "internal/ArrivingText.h"
+#include "internal/KeyEvents.h"
 #include "internal/LineText.h"
 #include "internal/TypedText.h"
+#include "internal/Win1252Text.h"
 #include "internal/WindowSystemFocus.h"
 
 #include <QContextMenuEvent>
@@ -12,6 +14,14 @@
 #include <QMimeData>
 #include <limits>
 #include <utility>
+
+namespace {
+
+QString FirstLineOf(QStringView text) {
+    return QStringOf(FirstLine(Utf16Of(text)));
+}
+
+} // namespace
 
 namespace native {
 
@@ -25,8 +35,8 @@ Edit::Edit(QWidget* parent) : QLineEdit(parent) {
         // The field keeps that text's first line, which comes back here as
         // the change: a text set whole goes in as a paste would, and of one
         // inserted with a break, what follows the break is dropped.
-        if (!writing_ && HasLineBreak(text)) {
-            setText(FirstLine(text));
+        if (!writing_ && HasLineBreak(Utf16Of(text))) {
+            setText(FirstLineOf(text));
             return;
         }
         if (!realChange_(text)) {
@@ -88,14 +98,14 @@ void Edit::focusOutEvent(QFocusEvent* event) {
 }
 
 QString Edit::Typed(const QString& text) const {
-    return charCase_ == ecUpperCase ? UpperCaseTyped(text) : text;
+    return charCase_ == ecUpperCase ? QStringOf(UpperCaseTyped(Utf16Of(text))) : text;
 }
 
 // A clipboard text of one line goes in by Qt's own paste; of more lines, only
 // its first line goes in, in place of the selection. True in that case.
 bool Edit::PastedFirstLineOfLines(QClipboard::Mode mode) {
     const QString clip = QGuiApplication::clipboard()->text(mode);
-    const QString firstLine = FirstLine(clip);
+    const QString firstLine = FirstLineOf(clip);
     if (firstLine.size() == clip.size()) {
         return false;
     }
@@ -159,7 +169,7 @@ void Edit::mouseReleaseEvent(QMouseEvent* event) {
         setCursorPosition(cursorPositionAt(middlePressAt_));
     }
     deselect();
-    insert(FirstLine(selection));
+    insert(FirstLineOf(selection));
 }
 
 // Qt's own menu, its Paste taking the first line like the keys do. Qt names
@@ -188,7 +198,7 @@ void Edit::contextMenuEvent(QContextMenuEvent* event) {
 // the dropped text then goes in and converts.
 void Edit::dropEvent(QDropEvent* event) {
     const QString text = event->mimeData()->text();
-    const QString firstLine = FirstLine(text);
+    const QString firstLine = FirstLineOf(text);
     if (!firstLine.isEmpty() && !isReadOnly()) {
         // From another program, the drop is the user's action whose time
         // the window manager weighs the activation by.

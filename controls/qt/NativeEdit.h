@@ -52,7 +52,7 @@ private:
 
     TCharCase charCase_ = ecNormal;
     FocusSelection focusSelection_;
-    RealChange realChange_;
+    RealChange<QString> realChange_;
     DropTimes dropTimes_;       // watched from the field's creation, before a drop can arrive
     bool writing_ = false;      // SetText is writing: the change is the program's
     bool focusForEdit_ = false; // the focus arrives for an edit: keep the cursor

@@ -1,8 +1,13 @@
 #include "NativeForm.h"
 
+#include "NativeButton.h"
+#include "NativeEdit.h"
 #include "NativeLabel.h"
+#include "NativeSpinEdit.h"
 #include "internal/Accessibility.h"
 #include "internal/FontHeight.h"
+#include "internal/ProgramIcon.h"
+#include "internal/Win1252Text.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -11,14 +16,41 @@
 #include <QStyle>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
+// The form's own scroll bars rather than a QScrollArea: a scroll area puts its
+// viewport and a content widget between the form and its controls, and Qt's
+// accessibility reads it as a scroll area holding a viewport holding a client,
+// so the window's controls (which the tests and screen readers find as the
+// window's children, the hint label left out of them) would sit three levels
+// deeper; the controls would no longer be the form's children either, which
+// the focus, the menu hand-over and the form's own accessibility rely on.
 QScrollBar* NewScrollBar(Qt::Orientation orientation, QWidget* form) {
     auto* bar = new QScrollBar(orientation, form);
     bar->setFocusPolicy(Qt::NoFocus);
     bar->hide();
     return bar;
+}
+
+// The font a form definition names, on top of the toolkit's default font.
+QFont FontOf(const TFormSettings& settings) {
+    QFont font = QApplication::font();
+    if (*settings.FontName != '\0') {
+        font.setFamilies({FromWin1252(settings.FontName)});
+    }
+    if (settings.FontHeight != 0) {
+        font.setPixelSize(std::abs(settings.FontHeight));
+    }
+    return font;
+}
+
+// Ends every connection of the signal of the form's controls of one kind.
+template <class Control, class Signal> void DisconnectEvents(const QWidget& form, Signal signal) {
+    for (const Control* control : form.findChildren<Control*>()) {
+        QObject::disconnect(control, signal, nullptr, nullptr);
+    }
 }
 
 // Where `length` is centred in [first, first + available), at least at first.
@@ -53,6 +85,27 @@ Form::Form(QWidget* parent)
     connect(vertical_, &QScrollBar::valueChanged, this, scroll);
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget* /*before*/, QWidget* now) { ScrollIntoView(now); });
+}
+
+// The form's font becomes the application's before any control exists: a
+// line edit lays out its empty text in the application font while it is
+// being constructed, before its form's font reaches it, and in the form's own
+// font that layout loads no font of its own; widgets outside the form, such
+// as a field's context menu, use it as well.
+Form::Form(const TFormSettings& settings) : Form() {
+    const QFont font = FontOf(settings);
+    QApplication::setFont(font);
+    setFont(font);
+    setObjectName(QString::fromLatin1(settings.Name));
+    resize(settings.Width, settings.Height);
+    SetPosition(settings.Position);
+    SetFormStyle(settings.FormStyle);
+    setWindowTitle(FromWin1252(settings.Caption));
+    setAccessibleDescription(FromWin1252(settings.Hint));
+    const QIcon icon = ProgramIcon(settings.Icon);
+    if (!icon.isNull()) {
+        setWindowIcon(icon);
+    }
 }
 
 // QWidget's destructor, which runs after this one, still moves the focus and
@@ -240,8 +293,37 @@ void Form::ScrollIntoView(QWidget* focused) {
     vertical_->setValue(vertical_->value() + ShiftToShow(place.top(), place.bottom(), viewHeight));
 }
 
-void Form::AddToTabOrder(QWidget& control, int tabOrder) {
-    tabOrder_.emplace_back(tabOrder, &control);
+// The controls' events end before their public faces go; QWidget's
+// destructor still moves the focus and deletes the controls, which may write
+// a text and so emit their events.
+void Form::PrepareDestroy() {
+    DisconnectEvents<Edit>(*this, &Edit::OnChange);
+    DisconnectEvents<SpinEdit>(*this, &SpinEdit::OnChange);
+    DisconnectEvents<Button>(*this, &Button::OnClick);
+}
+
+template <class Control>
+Control& Form::AddControl(const char* name, const TBounds& bounds, int tabOrder) {
+    auto* control = new Control(this);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    if (tabOrder >= 0) {
+        tabOrder_.emplace_back(tabOrder, control);
+    }
+    return *control;
+}
+
+template Edit& Form::AddControl<Edit>(const char*, const TBounds&, int);
+template SpinEdit& Form::AddControl<SpinEdit>(const char*, const TBounds&, int);
+template Button& Form::AddControl<Button>(const char*, const TBounds&, int);
+
+Label& Form::AddLabel(const TLabelSettings& settings) {
+    auto& label = AddControl<Label>(settings.Name, settings.Bounds, -1);
+    if (settings.FontHeight != 0) {
+        label.SetFontHeight(settings.FontHeight);
+    }
+    SetFocusControlLater(label, settings.FocusControl);
+    return label;
 }
 
 void Form::SetFocusControlLater(Label& label, const char* controlName) {

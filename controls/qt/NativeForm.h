@@ -7,9 +7,9 @@
 // that reaches the form goes on to the control under the pointer. FontHeight
 // is the character height in pixels as in native::Label.
 //
-// While a form definition builds it, it notes each control's tab order and
-// each label's focus control; FinishCreate() applies them once every control
-// exists.
+// A form definition builds it from its settings and one Add* call a control;
+// it notes each control's tab order and each label's focus control, and
+// FinishCreate() applies them once every control exists.
 
 #include "TFormDefinition.h"
 
@@ -22,14 +22,33 @@
 
 namespace native {
 
+class Button;
+class Edit;
 class Label;
+class SpinEdit;
 
 class Form : public QWidget {
     Q_OBJECT
 
 public:
     explicit Form(QWidget* parent = nullptr);
+    // The window of a form definition, its controls still to be added. The
+    // form's font becomes the application's too (see the constructor).
+    explicit Form(const TFormSettings& settings);
     ~Form() override;
+
+    // A control made at its place, with its name, in the tab order unless
+    // `tabOrder` is negative (an Edit, SpinEdit or Button); a label with its
+    // font and the control it names. The public form sets each up.
+    template <class Control>
+    Control& AddControl(const char* name, const TBounds& bounds, int tabOrder);
+    Label& AddLabel(const TLabelSettings& settings);
+    void FinishCreate();
+
+    void Show() { show(); }
+    void Close() { close(); }
+    // From here on no control emits its event: the form is about to go.
+    void PrepareDestroy();
 
     TPosition Position() const { return position_; }
     void SetPosition(TPosition position) { position_ = position; }
@@ -37,10 +56,6 @@ public:
     void SetFormStyle(TFormStyle style);
     int FontHeight() const;
     void SetFontHeight(int height);
-
-    void AddToTabOrder(QWidget& control, int tabOrder);
-    void SetFocusControlLater(Label& label, const char* controlName);
-    void FinishCreate();
 
     void setVisible(bool visible) override;
 
@@ -50,6 +65,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void SetFocusControlLater(Label& label, const char* controlName);
+
     void PlaceOnDesktop();
     void FitOuterSize();
     QList<QWidget*> Controls() const;

@@ -1,9 +1,11 @@
 #include "NativeSpinEdit.h"
 
 #include "Conversion.h"
-#include "TSpinEdit.h"
+#include "internal/FocusCorrection.h"
+#include "internal/KeyEvents.h"
 #include "internal/LineText.h"
 #include "internal/TypedText.h"
+#include "internal/Win1252Text.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -15,10 +17,6 @@
 namespace {
 
 constexpr char16_t kEnter = u'\r';
-
-bool IsControlCharacter(QChar c) {
-    return c.category() == QChar::Other_Control;
-}
 
 // What a key types as the edit control sees it: with Ctrl held, a letter types
 // its control character (Ctrl+V is 22), whatever text the event carries.
@@ -40,8 +38,9 @@ namespace native {
 
 SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
     connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::TextChanged);
-    repeat_.setTimerType(Qt::PreciseTimer);
-    connect(&repeat_, &QTimer::timeout, this, &SpinEdit::RepeatStep);
+    repeatTimer_.setTimerType(Qt::PreciseTimer);
+    repeatTimer_.setSingleShot(true);
+    connect(&repeatTimer_, &QTimer::timeout, this, &SpinEdit::RepeatStep);
 }
 
 void SpinEdit::TextChanged(const QString& text) {
@@ -89,15 +88,7 @@ void SpinEdit::initStyleOption(QStyleOptionSpinBox* option) const {
 }
 
 bool SpinEdit::Refuses(const QString& typed) const {
-    const QString separator = locale().decimalPoint();
-    for (QChar c : typed) {
-        const bool allowed = (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || separator == c ||
-                             (IsControlCharacter(c) && c != kEnter);
-        if (!allowed) {
-            return true;
-        }
-    }
-    return false;
+    return SpinRefuses(Utf16Of(typed), Utf16Of(locale().decimalPoint()));
 }
 
 void SpinEdit::keyPressEvent(QKeyEvent* event) {
@@ -160,15 +151,9 @@ void SpinEdit::focusOutEvent(QFocusEvent* event) {
     ReleaseButton();
     QAbstractSpinBox::focusOutEvent(event);
     const QWidget* next = QApplication::focusWidget();
-    if (next != nullptr && next != this && next->window() == window()) {
-        CorrectValue();
-    }
-}
-
-void SpinEdit::CorrectValue() {
-    const std::int32_t value = Value();
-    if (ClampedSpinValue(value, range_) != value) {
-        SetValue(value);
+    const bool staysInWindow = next != nullptr && next != this && next->window() == window();
+    if (CorrectsOnFocusLoss(staysInWindow, Value(), range_)) {
+        SetValue(Value());
     }
 }
 
@@ -208,19 +193,20 @@ void SpinEdit::mousePressEvent(QMouseEvent* event) {
 void SpinEdit::PressButton(QStyle::SubControl button) {
     pressed_ = button;
     pointerOnPressed_ = true;
-    repeat_.start(TSpinEdit::kRepeatDelayMs);
+    pressedAt_.start();
+    heldRepeat_ = {};
+    repeatTimer_.start(MsUntilNextStep(0));
     update();
 }
 
+// Each step falls due by the time since the press, so a late delivery pushes
+// no later step back.
 void SpinEdit::RepeatStep() {
-    // Only the first step changes the interval: setting it restarts the
-    // timer, which on every step would add each late delivery to the rhythm.
-    if (repeat_.interval() != TSpinEdit::kRepeatIntervalMs) {
-        repeat_.setInterval(TSpinEdit::kRepeatIntervalMs);
-    }
-    if (pointerOnPressed_) {
+    const auto held = static_cast<int>(pressedAt_.elapsed());
+    if (heldRepeat_.StepFallsDue(held) && pointerOnPressed_) {
         Step(pressed_);
     }
+    repeatTimer_.start(MsUntilNextStep(held));
 }
 
 void SpinEdit::mouseMoveEvent(QMouseEvent* event) {
@@ -249,7 +235,7 @@ void SpinEdit::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void SpinEdit::ReleaseButton() {
-    repeat_.stop();
+    repeatTimer_.stop();
     if (pressed_ != QStyle::SC_None) {
         pressed_ = QStyle::SC_None;
         update();

@@ -5,9 +5,11 @@
 
 #include "internal/FocusSelection.h"
 #include "internal/RealChange.h"
+#include "internal/SpinRepeat.h"
 #include "internal/SpinValue.h"
 
 #include <QAbstractSpinBox>
+#include <QElapsedTimer>
 #include <QStyle>
 #include <QTimer>
 #include <cstdint>
@@ -59,7 +61,6 @@ protected:
 private:
     void TextChanged(const QString& text);
     bool Refuses(const QString& typed) const;
-    void CorrectValue();
 
     QStyle::SubControl ButtonAt(const QPoint& position) const;
     void Step(QStyle::SubControl button);
@@ -70,13 +71,15 @@ private:
     SpinRange range_;
     std::int32_t increment_ = 1;
     FocusSelection focusSelection_;
-    RealChange realChange_;
+    RealChange<QString> realChange_;
     // Set while a left click that brought the focus is still being delivered.
     bool focusCameWithClick_ = false;
 
     QStyle::SubControl pressed_ = QStyle::SC_None;
     bool pointerOnPressed_ = false;
-    QTimer repeat_;
+    QElapsedTimer pressedAt_;
+    HeldRepeat heldRepeat_;
+    QTimer repeatTimer_; // single shot, set anew for each step by the schedule
 };
 
 } // namespace native

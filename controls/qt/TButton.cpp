@@ -3,7 +3,7 @@
 #include "NativeButton.h"
 
 // The form disconnects the native signal before this object goes
-// (controls/qt/TForm.cpp).
+// (native::Form::PrepareDestroy).
 TButton::TButton(native::Button& button) : native_(button) {
     QObject::connect(&button, &native::Button::OnClick, &button, [this] { Raise(OnClick, *this); });
 }

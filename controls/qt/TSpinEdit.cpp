@@ -3,7 +3,7 @@
 #include "NativeSpinEdit.h"
 
 // The form disconnects the native signal before this object goes
-// (controls/qt/TForm.cpp).
+// (native::Form::PrepareDestroy).
 TSpinEdit::TSpinEdit(native::SpinEdit& spinEdit) : native_(spinEdit) {
     QObject::connect(&spinEdit, &native::SpinEdit::OnChange, &spinEdit,
                      [this] { Raise(OnChange, *this); });

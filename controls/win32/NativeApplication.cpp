@@ -13,8 +13,13 @@ namespace {
 
 constexpr wchar_t kWindowClass[] = L"UmrechnenApplication";
 
-// The program file's name up to its first ".", every letter after the first
-// in lower case.
+// The system's lower case, by its Unicode tables.
+std::u16string LowerCaseOf(std::u16string_view text) {
+    std::wstring lower(text.begin(), text.end());
+    CharLowerBuffW(lower.data(), static_cast<DWORD>(lower.size()));
+    return {lower.begin(), lower.end()};
+}
+
 std::wstring ProgramName() {
     std::wstring path(MAX_PATH, L'\0');
     DWORD length = 0;
@@ -23,12 +28,9 @@ std::wstring ProgramName() {
         path.resize(path.size() * 2);
     }
     path.resize(length);
-    const std::u16string name = ProgramNameOf(std::u16string(path.begin(), path.end()));
-    std::wstring title(name.begin(), name.end());
-    if (title.size() > 1) {
-        CharLowerBuffW(title.data() + 1, static_cast<DWORD>(title.size() - 1));
-    }
-    return title;
+    const std::u16string name =
+        ProgramNameOf(std::u16string(path.begin(), path.end()), LowerCaseOf);
+    return {name.begin(), name.end()};
 }
 
 // The form that the application window stands for: it gets the activation

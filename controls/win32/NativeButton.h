@@ -7,6 +7,7 @@
 #include "NativeControl.h"
 
 #include <functional>
+#include <string>
 
 namespace native {
 

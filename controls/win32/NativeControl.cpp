@@ -1,7 +1,7 @@
 #include "NativeControl.h"
 
 #include "NativeForm.h"
-#include "internal/Win1252Text.h"
+#include "internal/Win1252.h"
 
 #include <commctrl.h>
 

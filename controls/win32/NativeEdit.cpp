@@ -1,9 +1,8 @@
 #include "NativeEdit.h"
 
 #include "NativeForm.h"
+#include "internal/ArrivingText.h"
 #include "internal/TypedText.h"
-
-#include <utility>
 
 namespace native {
 
@@ -39,11 +38,9 @@ void Edit::Command(WORD code) {
     if (code != EN_CHANGE) {
         return;
     }
-    std::wstring text = WindowText(Handle());
-    if (text == lastText_) {
+    if (!realChange_(WindowText(Handle()))) {
         return;
     }
-    lastText_ = std::move(text);
     if (!writing_) {
         TakeFocusForEdit();
     }

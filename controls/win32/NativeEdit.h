@@ -4,6 +4,7 @@
 // for every real change of the text, typed, pasted, deleted or written.
 
 #include "NativeControl.h"
+#include "internal/RealChange.h"
 
 #include <functional>
 #include <string>
@@ -44,7 +45,7 @@ private:
     void TakeFocusForEdit();
 
     TCharCase charCase_ = ecNormal;
-    std::wstring lastText_;   // the text of the last change, to pass over changes that are none
+    RealChange<std::wstring> realChange_;
     bool clickFocus_ = false; // a left click into the field brings the focus: caret where clicked
     bool writing_ = false;    // SetText is writing: the change is the program's
 };

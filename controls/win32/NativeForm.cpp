@@ -82,32 +82,18 @@ Native& Form::Add(int tabOrder, Arguments&&... arguments) {
 
 Label& Form::AddLabel(const TLabelSettings& settings) {
     Label& label = Add<Label>(-1, settings.Name, settings.Bounds, settings.FontHeight);
-    label.SetCaption(settings.Caption);
     focusControls_.emplace_back(&label, settings.FocusControl);
     return label;
 }
 
-Edit& Form::AddEdit(const TEditSettings& settings) {
-    Edit& edit = Add<Edit>(settings.TabOrder, settings.Name, settings.Bounds);
-    edit.SetCharCase(settings.CharCase);
-    edit.SetText(settings.Text);
-    return edit;
+template <class Control>
+Control& Form::AddControl(const char* name, const TBounds& bounds, int tabOrder) {
+    return Add<Control>(tabOrder, name, bounds);
 }
 
-SpinEdit& Form::AddSpinEdit(const TSpinEditSettings& settings) {
-    SpinEdit& spinEdit = Add<SpinEdit>(settings.TabOrder, settings.Name, settings.Bounds);
-    spinEdit.SetMinValue(settings.MinValue);
-    spinEdit.SetMaxValue(settings.MaxValue);
-    spinEdit.SetIncrement(settings.Increment);
-    spinEdit.SetValue(settings.Value);
-    return spinEdit;
-}
-
-Button& Form::AddButton(const TButtonSettings& settings) {
-    Button& button = Add<Button>(settings.TabOrder, settings.Name, settings.Bounds);
-    button.SetCaption(settings.Caption);
-    return button;
-}
+template Edit& Form::AddControl<Edit>(const char*, const TBounds&, int);
+template SpinEdit& Form::AddControl<SpinEdit>(const char*, const TBounds&, int);
+template Button& Form::AddControl<Button>(const char*, const TBounds&, int);
 
 // The z-order: the controls in tab order, each after the labels that name
 // it, then the other labels.

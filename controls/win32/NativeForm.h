@@ -35,10 +35,12 @@ public:
     HWND Handle() const { return window_; }
     const std::wstring& FontName() const { return fontName_; }
 
+    // A control made at its place, with its name, in the tab order unless
+    // `tabOrder` is negative (an Edit, SpinEdit or Button); a label with its
+    // font and the control it names. The public form sets each up.
+    template <class Control>
+    Control& AddControl(const char* name, const TBounds& bounds, int tabOrder);
     Label& AddLabel(const TLabelSettings& settings);
-    Edit& AddEdit(const TEditSettings& settings);
-    SpinEdit& AddSpinEdit(const TSpinEditSettings& settings);
-    Button& AddButton(const TButtonSettings& settings);
     void FinishCreate();
 
     void Show();

@@ -3,10 +3,11 @@
 #include "Conversion.h"
 #include "NativeForm.h"
 #include "internal/FocusCorrection.h"
-#include "internal/SpinRepeat.h"
 #include "internal/TypedText.h"
 
 #include <commctrl.h>
+#include <cwchar>
+#include <string>
 #include <windowsx.h>
 
 namespace native {
@@ -16,10 +17,10 @@ namespace {
 constexpr UINT_PTR kRepeatTimer = 0x5350; // apart from the up-down's own timers
 constexpr int kUpDownWidth = 17;          // at 96 pixels per inch
 
-wchar_t DecimalSeparator() {
+std::u16string DecimalSeparator() {
     wchar_t separator[8] = L".";
     GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8);
-    return separator[0];
+    return {separator, separator + wcslen(separator)};
 }
 
 } // namespace
@@ -67,7 +68,7 @@ void SpinEdit::Place(const Placement& placement) {
 }
 
 bool SpinEdit::Refuses(wchar_t typed) const {
-    return SpinRefuses(static_cast<char16_t>(typed), static_cast<char16_t>(DecimalSeparator()));
+    return SpinRefuses(std::u16string(1, static_cast<char16_t>(typed)), DecimalSeparator());
 }
 
 bool SpinEdit::KeyDown(WPARAM key) {
@@ -171,7 +172,7 @@ void SpinEdit::Press(Button button) {
     pressed_ = button;
     pointerOnPressed_ = true;
     pressedAt_ = GetTickCount64();
-    stepsMade_ = 0;
+    heldRepeat_ = {};
     SetTimer(upDown_, kRepeatTimer, static_cast<UINT>(MsUntilNextStep(0)), nullptr);
 }
 
@@ -182,12 +183,8 @@ void SpinEdit::Repeat() {
         return;
     }
     const auto held = static_cast<int>(GetTickCount64() - pressedAt_);
-    const int due = StepsDue(held);
-    if (due > stepsMade_) {
-        stepsMade_ = due;
-        if (pointerOnPressed_) {
-            Step(pressed_);
-        }
+    if (heldRepeat_.StepFallsDue(held) && pointerOnPressed_) {
+        Step(pressed_);
     }
     SetTimer(upDown_, kRepeatTimer, static_cast<UINT>(MsUntilNextStep(held)), nullptr);
 }

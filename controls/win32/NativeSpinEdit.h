@@ -5,6 +5,7 @@
 // rhythm (internal/SpinRepeat.h), the control only drawing its buttons.
 
 #include "NativeEdit.h"
+#include "internal/SpinRepeat.h"
 #include "internal/SpinValue.h"
 
 #include <cstdint>
@@ -58,7 +59,7 @@ private:
     Button pressed_ = Button::None;
     bool pointerOnPressed_ = false;
     ULONGLONG pressedAt_ = 0;
-    int stepsMade_ = 0; // of the repeat since the press
+    HeldRepeat heldRepeat_;
 };
 
 } // namespace native

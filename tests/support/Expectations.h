@@ -3,18 +3,13 @@
 // names of the tests' own. None is read from the code under test: a changed
 // constant there is a failed test here.
 
+#include "ExpectedNumbers.h"
+
 #include <QSize>
 #include <QtGlobal>
 
 namespace expected {
 
-// The base field's range.
-inline constexpr int kLowestBase = 2;
-inline constexpr int kHighestBase = 16;
-
-// A held spin button steps 400 ms after the press, then every 100 ms.
-inline constexpr int kFirstRepeatMs = 400;
-inline constexpr int kRepeatMs = 100;
 // When a held button makes its third step: a wait in which a button that
 // should keep still would have stepped three times.
 inline constexpr int kThirdRepeatMs = kFirstRepeatMs + 2 * kRepeatMs;

@@ -3,12 +3,7 @@
 // pixels, negative as in "-11" (the sign only says that the leading is not
 // counted, so it is dropped here).
 
-#include <QFont>
 #include <QWidget>
 
 int FontHeightOf(const QWidget& widget);
 void SetFontHeightOf(QWidget& widget, int height);
-
-// The font a form is designed in unless it names another: "MS Sans Serif" at
-// height -11, on top of the toolkit's default font.
-QFont DefaultFormFont();
