@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { focused, open, selector, shown, text } from './lib/page.mjs';
+import { focused, formOrigin, open, selector, shown, text } from './lib/page.mjs';
 import { accessibleField, accessibleTree } from './lib/accessibility.mjs';
 import { BROWSER, context, freshPage } from './lib/suite.mjs';
 import { CONTROLS } from './lib/table.mjs';
@@ -33,19 +33,15 @@ test('the decimal field has the focus with its whole text selected at the start'
 test('the controls stand at the form\'s places in CSS pixels', async () => {
   const page = await freshPage(null);
   await open(page, context.server.url());
-  const origin = await page.$eval(`#${CONTROLS.form.name}`, (form) => {
-    const box = form.getBoundingClientRect();
-    return { left: box.left + form.clientLeft, top: box.top + form.clientTop };
-  });
+  const { x, y } = await formOrigin(page);
   for (const key of ['decimal', 'baseN', 'base', 'close']) {
     const row = CONTROLS[key];
     const box = await page.$eval(selector(key), (element) => {
-      // The base field's place is that of the edit area with its buttons.
-      const { left, top, width, height } = (element.closest('[data-control]') ?? element).getBoundingClientRect();
+      const { left, top, width, height } = element.getBoundingClientRect();
       return { left, top, width, height };
     });
     assert.deepEqual(
-      [box.left - origin.left, box.top - origin.top, box.width, box.height].map(Math.round),
+      [box.left - x, box.top - y, box.width, box.height].map(Math.round),
       [row.left, row.top, row.width, row.height].map(Number), key);
   }
 });
@@ -59,7 +55,7 @@ test('the accessibility tree names each field by its label and reads the hint on
       baseN: 'baseNCaption', base: 'baseCaption' }[key]].text;
     assert.equal(await accessibleField(page, name, role), CONTROLS[key].name, `${key}: ${role} "${name}"`);
   }
-  const tree = await accessibleTree(page);
+  const tree = await accessibleTree(page, { interestingOnly: false });
   if (tree) { // only Chromium hands the tree out; see lib/accessibility.mjs
     const spin = tree.find((node) => node.role === 'spinbutton');
     assert.deepEqual([spin.name, spin.value, spin.valuemin, spin.valuemax],

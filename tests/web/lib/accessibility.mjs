@@ -14,13 +14,13 @@ export async function accessibleField(page, name, role) {
 }
 
 // Chromium: every node of the tree as a flat list; Firefox: null.
-export async function accessibleTree(page) {
+export async function accessibleTree(page, options = {}) {
   if (page.browser().protocol !== 'cdp') return null;
   const nodes = [];
   const walk = (node) => {
     nodes.push(node);
     for (const child of node.children ?? []) walk(child);
   };
-  walk(await page.accessibility.snapshot());
+  walk(await page.accessibility.snapshot(options));
   return nodes;
 }

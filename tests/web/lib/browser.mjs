@@ -82,8 +82,11 @@ export async function launch(name = browserName(), { width = 480, height = 320, 
     userDataDir: profile,
     defaultViewport,
   });
-  // The profile goes once the browser has written its last file there.
-  browser.once('disconnected', () =>
-    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 }));
+  // The profile goes once the browser has ended and written its last file.
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
+  };
   return browser;
 }
