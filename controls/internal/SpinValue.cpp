@@ -13,6 +13,14 @@ std::int32_t SpinValueOf(std::string_view text, SpinRange range) {
     }
 }
 
+std::string SpinTextOf(std::int64_t value, SpinRange range) {
+    return conversion::IntToDecimal(ClampedSpinValue(value, range));
+}
+
+std::int64_t SteppedValue(std::int32_t value, int steps, std::int32_t increment) {
+    return std::int64_t{value} + std::int64_t{steps} * increment;
+}
+
 std::int32_t ClampedSpinValue(std::int64_t value, SpinRange range) {
     // Tested one bound after the other, so that a range with min above max
     // still gives a defined value.

@@ -6,7 +6,9 @@
 #include "NativeSpinEdit.h"
 #include "internal/Accessibility.h"
 #include "internal/FontHeight.h"
+#include "internal/FormLayout.h"
 #include "internal/ProgramIcon.h"
+#include "internal/TabOrder.h"
 #include "internal/Win1252Text.h"
 
 #include <QApplication>
@@ -51,22 +53,6 @@ template <class Control, class Signal> void DisconnectEvents(const QWidget& form
     for (const Control* control : form.findChildren<Control*>()) {
         QObject::disconnect(control, signal, nullptr, nullptr);
     }
-}
-
-// Where `length` is centred in [first, first + available), at least at first.
-int Centred(int first, int available, int length) {
-    return first + std::max(0, (available - length) / 2);
-}
-
-// How far a bar must move so that [first, last] lies within [0, length).
-int ShiftToShow(int first, int last, int length) {
-    if (first < 0) {
-        return first;
-    }
-    if (last >= length) {
-        return std::min(first, last - length + 1);
-    }
-    return 0;
 }
 
 } // namespace
@@ -156,8 +142,8 @@ void Form::PlaceOnDesktop() {
         return;
     }
     const QRect desktop = display->virtualGeometry();
-    move(Centred(desktop.x(), desktop.width(), outerSize_.width()),
-         Centred(desktop.y(), desktop.height(), outerSize_.height()));
+    move(CentredStart(desktop.x(), desktop.width(), outerSize_.width()),
+         CentredStart(desktop.y(), desktop.height(), outerSize_.height()));
 }
 
 // The frame margins are known only once the window manager has framed the
@@ -245,12 +231,8 @@ QSize Form::ControlsExtent() const {
 void Form::UpdateScrollBars() {
     const QSize needed = ControlsExtent();
     const int thickness = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    bool across = false;
-    bool down = false;
-    for (int pass = 0; pass < 2; ++pass) { // one bar can make the other needed
-        across = needed.width() > width() - (down ? thickness : 0);
-        down = needed.height() > height() - (across ? thickness : 0);
-    }
+    const auto [across, down] = ScrollBarsFor({needed.width(), needed.height()},
+                                              {width(), height()}, {thickness, thickness});
     const QSize view(width() - (down ? thickness : 0), height() - (across ? thickness : 0));
 
     horizontal_->setGeometry(0, view.height(), view.width(), thickness);
@@ -288,9 +270,11 @@ void Form::ScrollIntoView(QWidget* focused) {
     const QRect place = control->geometry();
     const int viewWidth = width() - (vertical_->isVisible() ? vertical_->width() : 0);
     const int viewHeight = height() - (horizontal_->isVisible() ? horizontal_->height() : 0);
-    horizontal_->setValue(horizontal_->value() +
-                          ShiftToShow(place.left(), place.right(), viewWidth));
-    vertical_->setValue(vertical_->value() + ShiftToShow(place.top(), place.bottom(), viewHeight));
+    const QRect content = place.translated(scrolled_);
+    horizontal_->setValue(
+        OffsetShowing(scrolled_.x(), content.left(), content.right() + 1, viewWidth));
+    vertical_->setValue(
+        OffsetShowing(scrolled_.y(), content.top(), content.bottom() + 1, viewHeight));
 }
 
 // The controls' events end before their public faces go; QWidget's
@@ -338,8 +322,7 @@ void Form::SetFocusControlLater(Label& label, const char* controlName) {
 // first control in tab order is made the form's focus control: its first
 // activation gives that control the focus.
 void Form::FinishCreate() {
-    std::stable_sort(tabOrder_.begin(), tabOrder_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    SortByTabOrder(tabOrder_);
     for (std::size_t i = 1; i < tabOrder_.size(); ++i) {
         QWidget::setTabOrder(tabOrder_[i - 1].second, tabOrder_[i].second);
     }

@@ -1,6 +1,5 @@
 #include "NativeSpinEdit.h"
 
-#include "Conversion.h"
 #include "internal/FocusCorrection.h"
 #include "internal/KeyEvents.h"
 #include "internal/LineText.h"
@@ -63,11 +62,11 @@ std::int32_t SpinEdit::Value() const {
 }
 
 void SpinEdit::SetValue(std::int64_t value) {
-    WriteLineText(*lineEdit(), conversion::IntToDecimal(ClampedSpinValue(value, range_)));
+    WriteLineText(*lineEdit(), SpinTextOf(value, range_));
 }
 
 void SpinEdit::stepBy(int steps) {
-    SetValue(std::int64_t{Value()} + std::int64_t{steps} * increment_);
+    SetValue(SteppedValue(Value(), steps, increment_));
 }
 
 // Both buttons always work; at a limit their write simply changes nothing.

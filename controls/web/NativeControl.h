@@ -39,6 +39,9 @@ public:
 
     // From here on no event reaches a handler.
     virtual void ClearEvents() {}
+    // The keyboard focus has passed from this control to another control of
+    // the form, which holds it now.
+    virtual void FocusPassedOn() {}
 
 protected:
     // The element in the client area, once the control has made it.

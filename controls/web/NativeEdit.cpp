@@ -31,8 +31,6 @@ Edit::Edit(Form& form, const char* name, const TBounds& bounds)
         }
     });
     listeners_.On(input_, "focus", [this](const val& event) { FocusArrived(event); });
-    listeners_.On(input_, "focusout",
-                  [this](const val& event) { FocusLeft(event["relatedTarget"]); });
     listeners_.On(input_, "keydown", [this](const val& event) {
         if (KeyDown(event["key"].as<std::string>())) {
             event.call<void>("preventDefault");

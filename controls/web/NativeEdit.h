@@ -31,11 +31,10 @@ public:
     void ClearEvents() override { onChange = nullptr; }
 
 protected:
-    // What the base field adds: its filter of typed characters, its keys, its
-    // correction as the focus leaves and its value for assistive technology.
+    // What the base field adds: its filter of typed characters, its keys and
+    // its value for assistive technology.
     virtual bool Refuses(std::u16string_view /*typed*/) const { return false; }
     virtual bool KeyDown(const std::string& /*key*/) { return false; }
-    virtual void FocusLeft(const val& /*next*/) {}
     virtual void TextChanged() {}
 
     const val& Input() const { return input_; }

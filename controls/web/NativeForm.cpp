@@ -5,6 +5,7 @@
 #include "NativeLabel.h"
 #include "NativeSpinEdit.h"
 #include "Page.h"
+#include "internal/TabOrder.h"
 
 #include <algorithm>
 
@@ -61,8 +62,7 @@ template SpinEdit& Form::AddControl<SpinEdit>(const char*, const TBounds&, int);
 template Button& Form::AddControl<Button>(const char*, const TBounds&, int);
 
 void Form::FinishCreate() {
-    std::stable_sort(tabOrder_.begin(), tabOrder_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    SortByTabOrder(tabOrder_);
     for (const auto& [label, focusControl] : focusControls_) {
         for (const auto& control : controls_) {
             if (control->Name() == focusControl) {
@@ -118,16 +118,8 @@ val Form::Document() const {
     return element_["ownerDocument"];
 }
 
-bool Form::Contains(const val& element) const {
-    return ControlOf(element) != nullptr;
-}
-
 bool Form::RestoringFocus(const Control& control, const val& previous) const {
     return &control == lastFocus_ && (previous.isNull() || !Contains(previous));
-}
-
-void Form::PostCorrection(SpinEdit& spinEdit) {
-    correction_ = &spinEdit;
 }
 
 void Form::MoveFocus(const Control& from, int direction) const {
@@ -153,13 +145,14 @@ Control* Form::ControlOf(const val& element) const {
     return nullptr;
 }
 
-// The focus has arrived at a control: a base field left out of range
-// corrects its value now, so that the control that received the focus
-// already holds it.
+// The focus has arrived at a control. The control that held it before hears
+// of it only now, so that the one that received the focus already holds it;
+// a focus that leaves the form, as the page or its window loses the focus,
+// and comes back to the same control has passed nowhere.
 void Form::FocusArrived(const val& event) {
-    lastFocus_ = ControlOf(event["target"]);
-    if (SpinEdit* spinEdit = std::exchange(correction_, nullptr)) {
-        spinEdit->CorrectValue();
+    Control* previous = std::exchange(lastFocus_, ControlOf(event["target"]));
+    if (previous != nullptr && previous != lastFocus_) {
+        previous->FocusPassedOn();
     }
 }
 

@@ -58,21 +58,18 @@ public:
     // Runs once the form has closed.
     std::function<void()> onClosed;
 
-    // For the controls: the document the form is in, whether `element` is
-    // one of its controls' elements, whether the focus that arrives at
-    // `control` from `previous` returns as the form is activated again, a
-    // base field to correct once the focus has arrived at another control,
-    // and the move of the focus `direction` (+1 or -1) steps on in tab
+    // For the controls: the document the form is in, whether the focus that
+    // arrives at `control` from `previous` returns as the form is activated
+    // again, and the move of the focus `direction` (+1 or -1) steps on in tab
     // order.
     val Document() const;
-    bool Contains(const val& element) const;
     bool RestoringFocus(const Control& control, const val& previous) const;
-    void PostCorrection(SpinEdit& spinEdit);
     void MoveFocus(const Control& from, int direction) const;
 
 private:
     template <class Native, class... Arguments> Native& Add(int tabOrder, Arguments&&... arguments);
     Control* ControlOf(const val& element) const;
+    bool Contains(const val& element) const { return ControlOf(element) != nullptr; }
     void FocusArrived(const val& event);
     void Pressed(const val& event) const;
     void KeyDown(const val& event) const;
@@ -88,8 +85,7 @@ private:
     std::vector<std::unique_ptr<Control>> controls_;
     std::vector<std::pair<int, Control*>> tabOrder_;
     std::vector<std::pair<Label*, std::string>> focusControls_; // until FinishCreate
-    const Control* lastFocus_ = nullptr; // the control that last held the focus
-    SpinEdit* correction_ = nullptr;     // to correct as the focus arrives
+    Control* lastFocus_ = nullptr; // the control that last held the focus
     std::unique_ptr<AlwaysOnTop> onTop_;
     bool shown_ = false;
 };

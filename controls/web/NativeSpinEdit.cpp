@@ -1,7 +1,6 @@
 #include "NativeSpinEdit.h"
 
 #include "Beep.h"
-#include "Conversion.h"
 #include "NativeForm.h"
 #include "Page.h"
 #include "internal/FocusCorrection.h"
@@ -70,7 +69,7 @@ std::int32_t SpinEdit::Value() const {
 }
 
 void SpinEdit::SetValue(std::int64_t value) {
-    SetText(conversion::IntToDecimal(ClampedSpinValue(value, range_)));
+    SetText(SpinTextOf(value, range_));
 }
 
 void SpinEdit::SetMinValue(std::int32_t value) {
@@ -83,8 +82,10 @@ void SpinEdit::SetMaxValue(std::int32_t value) {
     SetNumber(Input(), "aria-valuemax", value);
 }
 
-void SpinEdit::CorrectValue() {
-    SetValue(Value());
+void SpinEdit::FocusPassedOn() {
+    if (CorrectsOnFocusLoss(true, Value(), range_)) {
+        SetValue(Value());
+    }
 }
 
 bool SpinEdit::Refuses(std::u16string_view typed) const {
@@ -103,13 +104,6 @@ bool SpinEdit::KeyDown(const std::string& key) {
         return true;
     }
     return false;
-}
-
-void SpinEdit::FocusLeft(const val& next) {
-    const bool staysInForm = !next.isNull() && form_.Contains(next);
-    if (CorrectsOnFocusLoss(staysInForm, Value(), range_)) {
-        form_.PostCorrection(*this);
-    }
 }
 
 void SpinEdit::TextChanged() {
@@ -146,7 +140,7 @@ void SpinEdit::AddButton(const val& box, const SpinButton* button) {
 }
 
 void SpinEdit::StepBy(int direction) {
-    SetValue(static_cast<std::int64_t>(Value()) + std::int64_t{direction} * increment_);
+    SetValue(SteppedValue(Value(), direction, increment_));
 }
 
 // The press takes the focus into the field, its text selected, and keeps

@@ -27,14 +27,12 @@ public:
     std::int32_t Increment() const { return increment_; }
     void SetIncrement(std::int32_t increment) { increment_ = increment; }
 
-    // Writes an out-of-range value anew; the form calls it once the focus has
-    // moved on within the form.
-    void CorrectValue();
+    // Writes an out-of-range value anew.
+    void FocusPassedOn() override;
 
 protected:
     bool Refuses(std::u16string_view typed) const override;
     bool KeyDown(const std::string& key) override;
-    void FocusLeft(const val& next) override;
     void TextChanged() override;
 
 private:

@@ -5,6 +5,8 @@
 #include "NativeEdit.h"
 #include "NativeLabel.h"
 #include "NativeSpinEdit.h"
+#include "internal/FormLayout.h"
+#include "internal/TabOrder.h"
 
 #include <algorithm>
 #include <commctrl.h>
@@ -98,8 +100,7 @@ template Button& Form::AddControl<Button>(const char*, const TBounds&, int);
 // The z-order: the controls in tab order, each after the labels that name
 // it, then the other labels.
 void Form::FinishCreate() {
-    std::stable_sort(tabOrder_.begin(), tabOrder_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    SortByTabOrder(tabOrder_);
     std::vector<HWND> order;
     for (const auto& [tabOrder, control] : tabOrder_) {
         for (const auto& [label, focusControl] : focusControls_) {
@@ -279,8 +280,8 @@ void Form::PlaceOnDesktop() {
     const int height = frame.bottom - frame.top;
     const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
     const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    const int x = std::max(left, left + (GetSystemMetrics(SM_CXVIRTUALSCREEN) - width) / 2);
-    const int y = std::max(top, top + (GetSystemMetrics(SM_CYVIRTUALSCREEN) - height) / 2);
+    const int x = CentredStart(left, GetSystemMetrics(SM_CXVIRTUALSCREEN), width);
+    const int y = CentredStart(top, GetSystemMetrics(SM_CYVIRTUALSCREEN), height);
     SetWindowPos(window_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -321,9 +322,9 @@ SIZE Form::ControlsExtent() const {
     return extent;
 }
 
-// A bar shows when the controls do not fit the client area as it would be
-// without bars, or no longer fit beside the other bar. Each bar's page is the
-// client area that remains, so the system shows it exactly then.
+// The bars of ScrollBarsFor, over the client area as it would be without
+// bars. Each bar's page is the client area that remains, so the system shows
+// it exactly then.
 void Form::UpdateScrollBars() {
     const SIZE extent = ControlsExtent();
     const auto dpi = static_cast<UINT>(placement_.dpi);
@@ -334,10 +335,8 @@ void Form::UpdateScrollBars() {
     GetClientRect(window_, &client);
     const int width = client.right + ((style & WS_VSCROLL) != 0 ? barWidth : 0);
     const int height = client.bottom + ((style & WS_HSCROLL) != 0 ? barHeight : 0);
-    bool horizontal = extent.cx > width;
-    bool vertical = extent.cy > height;
-    vertical = vertical || (horizontal && extent.cy > height - barHeight);
-    horizontal = horizontal || (vertical && extent.cx > width - barWidth);
+    const auto [horizontal, vertical] =
+        ScrollBarsFor({extent.cx, extent.cy}, {width, height}, {barWidth, barHeight});
     SetScrollBar(SB_HORZ, extent.cx, width - (vertical ? barWidth : 0));
     SetScrollBar(SB_VERT, extent.cy, height - (horizontal ? barHeight : 0));
     const POINT scrolled{GetScrollPos(window_, SB_HORZ), GetScrollPos(window_, SB_VERT)};
@@ -402,8 +401,6 @@ void Form::ScrollTo(POINT offset) {
     Layout();
 }
 
-// In content coordinates: far enough that the control's far edge shows, and
-// then its near edge, should it be larger than the client area.
 void Form::ScrollIntoView(HWND window) {
     const Control* control = ControlOf(window);
     if (control == nullptr) {
@@ -413,8 +410,8 @@ void Form::ScrollIntoView(HWND window) {
     RECT client;
     GetClientRect(window_, &client);
     POINT offset = placement_.scrolled;
-    offset.x = std::min(std::max(offset.x, place.right - client.right), place.left);
-    offset.y = std::min(std::max(offset.y, place.bottom - client.bottom), place.top);
+    offset.x = OffsetShowing(offset.x, place.left, place.right, client.right);
+    offset.y = OffsetShowing(offset.y, place.top, place.bottom, client.bottom);
     if (offset.x != placement_.scrolled.x || offset.y != placement_.scrolled.y) {
         ScrollTo(offset);
     }

@@ -1,6 +1,5 @@
 #include "NativeSpinEdit.h"
 
-#include "Conversion.h"
 #include "NativeForm.h"
 #include "internal/FocusCorrection.h"
 #include "internal/TypedText.h"
@@ -40,7 +39,7 @@ std::int32_t SpinEdit::Value() const {
 }
 
 void SpinEdit::SetValue(std::int64_t value) {
-    SetText(conversion::IntToDecimal(ClampedSpinValue(value, range_)));
+    SetText(SpinTextOf(value, range_));
 }
 
 void SpinEdit::CorrectValue() {
@@ -161,7 +160,7 @@ SpinEdit::Button SpinEdit::ButtonAt(LPARAM position) const {
 }
 
 void SpinEdit::StepBy(int steps) {
-    SetValue(std::int64_t{Value()} + std::int64_t{steps} * increment_);
+    SetValue(SteppedValue(Value(), steps, increment_));
 }
 
 void SpinEdit::Step(Button button) {

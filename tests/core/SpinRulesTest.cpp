@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -66,6 +67,37 @@ TEST(SpinValueTest, AWriteStoresTheNearestValueInRange) {
     };
     ExpectRows(cases,
                [](const auto& write) { return ClampedSpinValue(write.first, write.second); });
+}
+
+// The value written and the range; the text stored.
+using WrittenText = Row<std::pair<std::int64_t, SpinRange>, std::string>;
+
+TEST(SpinValueTest, AWriteStoresTheValueInDecimalWriting) {
+    const WrittenText cases[] = {
+        {"inside", {10, kBases}, "10"},
+        {"above", {17, kBases}, "16"},
+        {"below", {0, kBases}, "2"},
+        {"negative, equal limits", {-5, {0, 0}}, "-5"},
+        {"beyond 32 bits, equal limits", {std::int64_t{kIntMax} + 1, {5, 5}}, "2147483647"},
+    };
+    ExpectRows(cases, [](const auto& write) { return SpinTextOf(write.first, write.second); });
+}
+
+// The value, the steps and the increment; the value they write.
+using Stepped = Row<std::tuple<std::int32_t, int, std::int32_t>, std::int64_t>;
+
+TEST(SpinValueTest, AStepAddsItsIncrementWithoutOverflow) {
+    const Stepped cases[] = {
+        {"up from the top", {16, 1, 1}, 17},
+        {"down from the bottom", {2, -1, 1}, 1},
+        {"three steps of two", {4, 3, 2}, 10},
+        {"beyond 32 bits upwards", {kIntMax, 1, kIntMax}, 4294967294},
+        {"beyond 32 bits downwards", {kIntMin, -1, kIntMax}, -4294967295},
+    };
+    ExpectRows(cases, [](const auto& step) {
+        const auto [value, steps, increment] = step;
+        return SteppedValue(value, steps, increment);
+    });
 }
 
 // The time held; the steps due by then and the time to the next one.
