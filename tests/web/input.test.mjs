@@ -1,57 +1,12 @@
-// Input that only a browser brings: pastes of any size and script through
-// the browser's own clipboard, keys typed while the module still loads, and
-// the base field's beep.
+// Input that only a browser brings: keys typed while the module still
+// loads, and the base field's beep through Web Audio. (Pastes of any length,
+// lines and script are rows of tests/support/scenarios.tsv.)
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { chord, click, focused, id, open, paste, selector, text, waitReady, waitText } from './lib/page.mjs';
+import { chord, click, focused, id, open, text, waitReady, waitText } from './lib/page.mjs';
 import { context, freshPage } from './lib/suite.mjs';
 import { CONTROLS } from './lib/table.mjs';
-
-async function started() {
-  const page = await freshPage(null);
-  await open(page, context.server.url());
-  return page;
-}
-
-// A field's text replaced by a paste: click, select all, paste.
-async function pasteInto(page, key, clipboardText) {
-  await click(page, key);
-  await chord(page, 'Control', 'a');
-  await paste(page, clipboardText);
-}
-
-const PASTES = [
-  { name: 'a multi-line paste keeps its first line', key: 'decimal', clipboard: '255\n77\n', field: '255', other: 'baseN', otherText: 'FF' },
-  { name: 'a Windows line break ends the first line too', key: 'decimal', clipboard: '4095\r\n1', field: '4095', other: 'baseN', otherText: 'FFF' },
-  // What a lower-case letter is worth is left open; only its case is kept.
-  { name: 'a paste into the base-N field keeps its case', key: 'baseN', clipboard: 'ff', field: 'ff' },
-  { name: 'a character outside Windows-1252 breaks the decimal reading', key: 'decimal', clipboard: '12\u2713', other: 'baseN', otherText: '' },
-  { name: 'a character outside the Basic Multilingual Plane too', key: 'decimal', clipboard: '7\u{1F600}', other: 'baseN', otherText: '' },
-];
-
-for (const row of PASTES) {
-  test(row.name, async () => {
-    const page = await started();
-    await pasteInto(page, row.key, row.clipboard);
-    if (row.other) await waitText(page, row.other, row.otherText);
-    if (row.field !== undefined) await waitText(page, row.key, row.field);
-    assert.deepEqual(page.errors, []);
-  });
-}
-
-test('a paste of 100,000 digits is taken whole and converts to nothing', async () => {
-  const page = await started();
-  const digits = '1'.repeat(100000);
-  await pasteInto(page, 'decimal', digits);
-  await waitText(page, 'baseN', '');
-  assert.equal((await text(page, 'decimal')).length, digits.length);
-  // And the form goes on converting afterwards.
-  await chord(page, 'Control', 'a');
-  await page.keyboard.type('255');
-  await waitText(page, 'baseN', 'FF');
-  assert.deepEqual(page.errors, []);
-});
 
 test('keys typed while the module loads are neither lost nor half converted', async () => {
   const held = context.server.hold('.wasm');

@@ -14,7 +14,7 @@ import { CONTROLS } from './lib/table.mjs';
 const KEYS = {
   Tab: ['Tab'], 'Shift+Tab': ['Tab', 'Shift'], Backspace: ['Backspace'], Delete: ['Delete'],
   Home: ['Home'], End: ['End'], Left: ['ArrowLeft'], Right: ['ArrowRight'], Up: ['ArrowUp'],
-  Down: ['ArrowDown'], Enter: ['Enter'], Space: ['Space'], 'Ctrl+A': ['a', 'Control'],
+  Down: ['ArrowDown'], Enter: ['Enter'], Space: [' '], 'Ctrl+A': ['a', 'Control'],
   'Ctrl+V': ['v', 'Control'], 'Ctrl+X': ['x', 'Control'], 'Ctrl+Z': ['z', 'Control'],
   'Shift+Insert': ['Insert', 'Shift'],
 };
