@@ -9,9 +9,11 @@ import path from 'node:path';
 
 export const SKIP_CODE = 77;
 
+// Debian's browsers, or others named by UMRECHNEN_CHROMIUM and
+// UMRECHNEN_FIREFOX.
 export const BROWSERS = {
-  chromium: '/usr/bin/chromium',
-  firefox: '/usr/bin/firefox-esr',
+  chromium: process.env.UMRECHNEN_CHROMIUM ?? '/usr/bin/chromium',
+  firefox: process.env.UMRECHNEN_FIREFOX ?? '/usr/bin/firefox-esr',
 };
 
 // puppeteer-core from the node_modules that npm ci made: the build tree's

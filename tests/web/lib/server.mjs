@@ -27,7 +27,8 @@ function gate() {
   return { opened, open };
 }
 
-export async function startServer(root, { headers = {} } = {}) {
+export async function startServer(folder, { headers = {} } = {}) {
+  const root = path.resolve(folder);
   const requests = [];
   const held = new Map(); // path suffix -> { opened, open, asked }
   const sockets = new Set();
@@ -39,7 +40,7 @@ export async function startServer(root, { headers = {} } = {}) {
     let file = decodeURIComponent(url.pathname);
     if (file.endsWith('/')) file += 'index.html';
     const full = path.join(root, path.normalize(file));
-    if (!full.startsWith(path.resolve(root))) {
+    if (!full.startsWith(root + path.sep)) {
       response.writeHead(403).end();
       return;
     }
