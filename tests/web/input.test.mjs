@@ -13,11 +13,14 @@ test('keys typed while the module loads are neither lost nor half converted', as
   const page = await freshPage(null);
   const loading = page.goto(context.server.url());
   await held.asked;
-  // What a person can do with the form at this moment.
-  const usable = await page.evaluate((name) => {
+  // The form shows ready or not at all: what a person sees at this moment
+  // either takes input or is not there.
+  const { seen, usable } = await page.evaluate((name) => {
     const field = document.getElementById(name);
-    return Boolean(field && field.checkVisibility() && !field.disabled && !field.closest('[inert]'));
+    const visible = Boolean(field?.checkVisibility());
+    return { seen: visible, usable: visible && !field.disabled && !field.readOnly && !field.closest('[inert]') };
   }, id('decimal'));
+  assert.equal(seen, usable, 'the decimal field shows before it takes input');
   if (usable) {
     await click(page, 'decimal');
     await chord(page, 'Control', 'a');

@@ -60,6 +60,9 @@ test('the accessibility tree names each field by its label and reads the hint on
     const spin = tree.find((node) => node.role === 'spinbutton');
     assert.deepEqual([spin.name, spin.value, spin.valuemin, spin.valuemax],
       [CONTROLS.baseCaption.text, 16, 2, 16]);
+    // The "$" before the base-N field is that field's description.
+    const baseN = tree.find((node) => node.role === 'textbox' && node.name === CONTROLS.baseNCaption.text);
+    assert.equal(baseN.description, CONTROLS.dollar.text);
     const hint = CONTROLS.hint.text;
     const mentions = tree.filter((node) => node.name === hint || node.description === hint);
     assert.equal(mentions.length, 1, `the hint is read once: ${JSON.stringify(mentions)}`);
