@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { chord, click, copyToClipboard, id, open, spinButtonPoint, waitText } from './lib/page.mjs';
+import { chord, click, copyToClipboard, id, open, spinButtonPoint, text, waitText } from './lib/page.mjs';
 import { Text, readScenarios } from './lib/scenarios.mjs';
 import { context, freshPage } from './lib/suite.mjs';
 import { CONTROLS } from './lib/table.mjs';
@@ -19,9 +19,22 @@ const KEYS = {
   'Shift+Insert': ['Insert', 'Shift'],
 };
 
-// The time a held spin button takes to its third repeat: 400 ms, then 100 ms
-// twice.
-const IDLE_MS = 600;
+// A held spin button steps 400 ms after the press, then every 100 ms; a
+// timer may come 2 ms early by the clocks' rounding, and, on a loaded
+// machine, up to 400 ms late. "idle" waits for the third repeat.
+const FIRST_REPEAT_MS = 400;
+const REPEAT_MS = 100;
+const EARLY_MS = 2;
+const HELD_LATE_MS = 400;
+const IDLE_MS = FIRST_REPEAT_MS + 2 * REPEAT_MS;
+const mostRepeatSteps = (held) =>
+  (held < FIRST_REPEAT_MS ? 0 : 1 + Math.floor((held - FIRST_REPEAT_MS) / REPEAT_MS));
+const leastRepeatSteps = (held) => mostRepeatSteps(held - HELD_LATE_MS);
+
+// The last press of a spin button, timed on this side around the input
+// calls: when it was sent and when it had arrived, on which button, the base
+// then, and the steps that held-steps counted.
+let pressed = null;
 
 const value = (argument) => (argument instanceof Text ? argument.value : argument);
 
@@ -98,6 +111,27 @@ async function expectState(page, check, args) {
     assert.match(await page.evaluate(() => document.body.innerText), /beendet/);
     return;
   }
+  if (check === 'held-steps') {
+    const before = performance.now();
+    pressed.held = await baseSteps(page);
+    const least = leastRepeatSteps(before - pressed.arrived);
+    const most = mostRepeatSteps(performance.now() - pressed.sent + EARLY_MS);
+    assert.ok(least <= pressed.held && pressed.held <= most,
+      `${pressed.held} steps held, where ${least} to ${most} were due`);
+    return;
+  }
+  if (check === 'release-step') {
+    // The repeat ran on between the last count and the release, so the
+    // release's step may follow more than one.
+    const most = mostRepeatSteps(performance.now() - pressed.sent + EARLY_MS) + 1;
+    const sign = pressed.direction === 'up' ? 1 : -1;
+    await page.waitForFunction((field, base, way, held) =>
+      way * (Number(document.getElementById(field).value) - base) > held,
+    {}, id('base'), pressed.base, sign, pressed.held);
+    const steps = await baseSteps(page);
+    assert.ok(steps >= pressed.held + 1 && steps <= most, `${steps} steps after the release, ${pressed.held} held`);
+    return;
+  }
   const wanted = check === 'changes' ? args.join(' ') : value(args[0]);
   try {
     await page.waitForFunction(
@@ -108,6 +142,12 @@ async function expectState(page, check, args) {
     assert.fail(`${check}: the page shows ${JSON.stringify(shown).slice(0, 200)}, ` +
       `not ${JSON.stringify(wanted).slice(0, 200)}`);
   }
+}
+
+// The steps of the base since the last press, in the pressed button's way.
+async function baseSteps(page) {
+  const moved = Number(await text(page, 'base')) - pressed.base;
+  return pressed.direction === 'up' ? moved : -moved;
 }
 
 async function play(page, [word, ...args]) {
@@ -134,7 +174,15 @@ async function play(page, [word, ...args]) {
     case 'press': {
       const { x, y } = await spinButtonPoint(page, args[0]);
       await page.mouse.move(x, y);
-      return page.mouse.down();
+      const base = Number(await text(page, 'base'));
+      const sent = performance.now();
+      await page.mouse.down();
+      pressed = { sent, arrived: performance.now(), direction: args[0], base, held: 0 };
+      return undefined;
+    }
+    case 'hold': {
+      const until = pressed.arrived + Number(args[0]);
+      return new Promise((resolve) => setTimeout(resolve, Math.max(0, until - performance.now())));
     }
     case 'move-to': {
       const target = args[0];
