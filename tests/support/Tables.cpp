@@ -79,63 +79,65 @@ std::string Utf8(char32_t point) {
     return out;
 }
 
+// What the escape at `at`, just after its backslash, stands for; moves `at`
+// past it.
+std::string Escaped(const std::string& cell, size_t& at) {
+    if (at >= cell.size()) {
+        throw std::runtime_error("a \\ at the end of " + cell);
+    }
+    const char c = cell[at++];
+    switch (c) {
+    case 'n':
+        return "\n";
+    case 'r':
+        return "\r";
+    case 't':
+        return "\t";
+    case '"':
+    case '\\':
+        return std::string(1, c);
+    case 'u': {
+        const size_t close = cell.find('}', at);
+        if (at >= cell.size() || cell[at] != '{' || close == std::string::npos) {
+            throw std::runtime_error("a \\u without {HEX} in " + cell);
+        }
+        const auto point = std::stoul(cell.substr(at + 1, close - at - 1), nullptr, 16);
+        at = close + 1;
+        return Utf8(static_cast<char32_t>(point));
+    }
+    default:
+        throw std::runtime_error(std::string("unknown escape \\") + c + " in " + cell);
+    }
+}
+
+// The "*N" after a quoted piece at `at`, moving past it; 1 when there is none.
+int Repeats(const std::string& cell, size_t& at) {
+    if (at >= cell.size() || cell[at] != '*') {
+        return 1;
+    }
+    size_t digits = 0;
+    const int times = std::stoi(cell.substr(at + 1), &digits);
+    at += 1 + digits;
+    return times;
+}
+
 // Reads one quoted piece from `at`, just after its opening quote, up to and
 // past its closing quote and any "*N" after it.
 std::string QuotedPiece(const std::string& cell, size_t& at) {
     std::string piece;
     while (at < cell.size() && cell[at] != '"') {
-        char c = cell[at++];
-        if (c != '\\') {
-            piece += c;
-            continue;
-        }
-        if (at >= cell.size()) {
-            throw std::runtime_error("a \\ at the end of " + cell);
-        }
-        c = cell[at++];
-        switch (c) {
-        case 'n':
-            piece += '\n';
-            break;
-        case 'r':
-            piece += '\r';
-            break;
-        case 't':
-            piece += '\t';
-            break;
-        case '"':
-        case '\\':
-            piece += c;
-            break;
-        case 'u': {
-            const size_t close = cell.find('}', at);
-            if (at >= cell.size() || cell[at] != '{' || close == std::string::npos) {
-                throw std::runtime_error("a \\u without {HEX} in " + cell);
-            }
-            piece += Utf8(static_cast<char32_t>(
-                std::stoul(cell.substr(at + 1, close - at - 1), nullptr, 16)));
-            at = close + 1;
-            break;
-        }
-        default:
-            throw std::runtime_error(std::string("unknown escape \\") + c + " in " + cell);
-        }
+        const char c = cell[at++];
+        piece += c == '\\' ? Escaped(cell, at) : std::string(1, c);
     }
     if (at >= cell.size()) {
         throw std::runtime_error("an unclosed quote in " + cell);
     }
     ++at; // the closing quote
-    if (at < cell.size() && cell[at] == '*') {
-        size_t digits = 0;
-        const int times = std::stoi(cell.substr(at + 1), &digits);
-        at += 1 + digits;
-        std::string repeated;
-        for (int i = 0; i < times; ++i) {
-            repeated += piece;
-        }
-        return repeated;
+    std::string repeated;
+    for (int times = Repeats(cell, at); times > 0; --times) {
+        repeated += piece;
     }
-    return piece;
+    return repeated;
 }
 
 bool IsBlank(char c) {

@@ -7,8 +7,9 @@ filters them.
 import pyatspi
 
 import polling
+from scenarios import CONTROLS
 
-WINDOW_TITLE = "Umrechnen"
+WINDOW_TITLE = CONTROLS["form"].text
 
 
 def program_window(pid):

@@ -116,12 +116,13 @@ KEYS = {"Tab", "Shift+Tab", "Backspace", "Delete", "Home", "End", "Left", "Right
         "Space", "Ctrl+A", "Ctrl+V", "Ctrl+X", "Ctrl+Z", "Shift+Insert", "Alt+F4"}
 ACTIONS = {
     "click": "C", "type": "T", "key": "K", "select-all": "", "clipboard": "T", "paste-from-menu": "T",
-    "spin": "D", "double-click": "D", "press": "D", "move-to": "P", "release": "", "idle": "",
+    "spin": "D", "double-click": "D", "press": "D", "move-to": "P", "hold": "N", "release": "", "idle": "",
     "close-by-frame": "", "watch": "",
 }
 CHECKS = {
     "decimal": "T", "baseN": "T", "base": "T", "caption": "T", "dollar": {"shown", "hidden"}, "focus": "C",
-    "selected": {"all", "none"}, "start-texts": "", "changes": "NNN", "ended": "",
+    "selected": {"all", "none"}, "start-texts": "", "changes": "NNN", "ended": "", "held-steps": "",
+    "release-step": "",
 }
 
 

@@ -1,7 +1,7 @@
 // The base field: the locale's decimal separator among the typed characters
-// it takes, and the button repeat's rhythm while the mouse button is held,
-// which need more than the scenario table (tests/support/scenarios.tsv, where
-// its other cases are) can say.
+// it takes, and how a held button's repeat keeps its rhythm across a pause
+// off the button, which need more than the scenario table
+// (tests/support/scenarios.tsv, where its other cases are) can say.
 
 #include "Expectations.h"
 #include "FormDriver.h"
@@ -15,13 +15,6 @@
 #include <QTest>
 #include <memory>
 
-namespace {
-
-using expected::kFirstRepeatMs;
-using expected::MostRepeatsWithin;
-
-} // namespace
-
 class BaseFieldTest : public FormTestCase {
     Q_OBJECT
 
@@ -29,13 +22,10 @@ private slots:
 
     void decimalSeparator_data();
     void decimalSeparator();
-    void noRepeatBeforeDelay();
-    void repeatWhileHeld();
     void repeatPausesOffButtonAndResumes();
 
 private:
     QString BaseText() const { return form_->SpinEditor()->text(); }
-    int BaseValue() const { return BaseText().toInt(); }
     // Replaces the base field's text by typing; the field keeps the focus.
     void TypeBase(const QString& text);
     // Processes events until the base text changes or `timeoutMs` passes;
@@ -75,38 +65,6 @@ void BaseFieldTest::decimalSeparator() {
 
     QCOMPARE(BaseText(), text);
     QVERIFY(form_->SpinEdit1()->hasFocus());
-}
-
-void BaseFieldTest::noRepeatBeforeDelay() {
-    TypeBase("2");
-    QElapsedTimer held;
-    form_->PressSpinButton(SpinButton::Up);
-    held.start();
-    QTest::qWait(kFirstRepeatMs / 2);
-    const qint64 heldMs = held.elapsed();
-    const int stepsWhileHeld = BaseValue() - 2;
-    form_->ReleaseMouseAt(form_->SpinButtonCentre(SpinButton::Up));
-
-    QVERIFY2(stepsWhileHeld <= MostRepeatsWithin(heldMs),
-             qPrintable(QStringLiteral("%1 steps in %2 ms").arg(stepsWhileHeld).arg(heldMs)));
-    QCOMPARE(BaseValue(), 2 + stepsWhileHeld + 1); // the release over the button adds one
-}
-
-void BaseFieldTest::repeatWhileHeld() {
-    // Held one second: 1 + (1000 - 400) / 100 = 7 steps on an idle machine.
-    TypeBase("2");
-    QElapsedTimer held;
-    form_->PressSpinButton(SpinButton::Up);
-    held.start();
-    QTest::qWait(1000);
-    const qint64 heldMs = held.elapsed();
-    const int stepsWhileHeld = BaseValue() - 2;
-    form_->ReleaseMouseAt(form_->SpinButtonCentre(SpinButton::Up));
-
-    const QString figures = QStringLiteral("%1 steps in %2 ms").arg(stepsWhileHeld).arg(heldMs);
-    QVERIFY2(stepsWhileHeld >= 3, qPrintable(figures));
-    QVERIFY2(stepsWhileHeld <= MostRepeatsWithin(heldMs), qPrintable(figures));
-    QCOMPARE(BaseValue(), 2 + stepsWhileHeld + 1);
 }
 
 void BaseFieldTest::repeatPausesOffButtonAndResumes() {

@@ -82,7 +82,7 @@ void DesktopTest::programWindowFramedAndCentred() {
                                                        .arg(OuterRect(program.Window()).height())));
 
     QCOMPARE(OuterRect(program.Window()).topLeft(), CentredOnDesktop());
-    QCOMPARE(Quoted(XProperty(program.Window(), "_NET_WM_NAME"), 0), QStringLiteral("Umrechnen"));
+    QCOMPARE(Quoted(XProperty(program.Window(), "_NET_WM_NAME"), 0), StartText("form"));
 
     const QStringList allowed = ListProperty(program.Window(), "_NET_WM_ALLOWED_ACTIONS");
     QVERIFY2(allowed.contains("_NET_WM_ACTION_RESIZE"), qPrintable(allowed.join(' ')));
@@ -155,7 +155,7 @@ void DesktopTest::taskBarNameFollowsFileName() {
     QVERIFY(program.Window() != 0);
 
     QCOMPARE(Quoted(XProperty(program.Window(), "WM_CLASS"), 1), name);
-    QCOMPARE(Quoted(XProperty(program.Window(), "_NET_WM_NAME"), 0), QStringLiteral("Umrechnen"));
+    QCOMPARE(Quoted(XProperty(program.Window(), "_NET_WM_NAME"), 0), StartText("form"));
 }
 
 // One name for the program everywhere a desktop looks it up: the desktop
@@ -189,7 +189,7 @@ void DesktopTest::firstActivationFocusesDecimal() {
     FormDriver form(FormDriver::Activation::ByWindowManager);
 
     QVERIFY2(form.Edit1()->hasFocus(), qPrintable(FocusName()));
-    QCOMPARE(form.Edit1()->selectedText(), QStringLiteral("23218"));
+    QCOMPARE(form.Edit1()->selectedText(), StartText("decimal"));
 }
 
 void DesktopTest::deactivationCorrectsNothing() {

@@ -1,6 +1,7 @@
 #include "FormDriver.h"
 
 #include "ObjectNames.h"
+#include "Tables.h"
 #include "Unit1.h"
 
 #include <QAbstractSpinBox>
@@ -9,11 +10,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-Step SpinUpButton() {
-    return SpinClick(names::kBase, SpinButton::Up);
-}
-Step SpinDownButton() {
-    return SpinClick(names::kBase, SpinButton::Down);
+QString StartText(const char* key) {
+    return QString::fromStdString(tables::ControlByKey(key).text);
 }
 
 namespace {

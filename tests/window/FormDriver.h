@@ -17,9 +17,9 @@ class QLineEdit;
 class QWidget;
 class TForm1;
 
-// A click on the base field's up or down button.
-Step SpinUpButton();
-Step SpinDownButton();
+// What the controls' one list (controls.tsv) says a control shows at the
+// start: the form's caption, a field's text, a label's or button's caption.
+QString StartText(const char* key);
 
 class FormDriver {
 public:

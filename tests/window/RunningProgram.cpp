@@ -1,6 +1,7 @@
 #include "RunningProgram.h"
 
 #include "Expectations.h"
+#include "Tables.h"
 #include "XServer.h"
 
 #include <QTest>
@@ -50,7 +51,8 @@ WId RunningProgram::WaitForWindow() {
     WId found = 0;
     (void)QTest::qWaitFor( // found stays 0 when no window comes
         [&] {
-            found = WindowOfProcess(process_.processId(), QStringLiteral("Umrechnen"));
+            found = WindowOfProcess(process_.processId(),
+                                    QString::fromStdString(tables::ControlByKey("form").text));
             return found != 0;
         },
         kToolTimeoutMs);

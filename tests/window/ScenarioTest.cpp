@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -78,15 +80,34 @@ private:
     QLineEdit* TextAreaOf(const std::string& key) const;
     std::string FocusedKey() const;
 
+    using Arguments = std::vector<std::string>;
+    // An action or a check of the table, with the arguments after its word.
+    using Action = std::function<void(ScenarioTest&, const Arguments&)>;
+    static const std::map<std::string, Action>& Actions();
+    static const std::map<std::string, Action>& Checks();
+
     void Play(const tables::Step& step);
-    void PasteFromMenu(const QString& text) const;
     void PlayEndingTheProgram(const tables::Step& step);
-    void Check(const std::vector<std::string>& check);
+    void PasteFromMenu(const QString& text) const;
+    void Press(SpinButton button);
+    void MoveTo(const std::string& place);
+    void Watch();
+
+    void Check(const Arguments& check);
     void CheckStartTexts() const;
     void CheckSelection(const std::string& wanted) const;
-    void CheckChanges(const std::vector<std::string>& counts) const;
+    void CheckChanges(const Arguments& counts) const;
+
+    int BaseSteps() const; // steps of the base since the last press, in the pressed button's way
+    void CheckHeldSteps();
 
     QPoint pointer_; // where the held mouse button is, in window coordinates
+    // The last press of a spin button: when, on which, the base then, and the
+    // steps that held-steps counted last.
+    QElapsedTimer pressed_;
+    SpinButton pressedButton_ = SpinButton::Up;
+    int baseAtPress_ = 0;
+    int stepsHeld_ = 0;
     std::array<std::unique_ptr<QSignalSpy>, kWatched.size()> changes_;
 };
 
@@ -104,6 +125,7 @@ void ScenarioTest::scenario() {
     if (const auto reason = scenario.cannot.find(kPlatform); reason != scenario.cannot.end()) {
         QSKIP(reason->second.c_str());
     }
+    changes_ = {}; // no count from the window of a row before
     const auto& steps = scenario.steps;
     for (size_t i = 0; i < steps.size() && !QTest::currentTestFailed(); ++i) {
         const bool endsTheProgram = i + 1 < steps.size() && steps[i + 1].word == "expect" &&
@@ -136,50 +158,77 @@ std::string ScenarioTest::FocusedKey() const {
 }
 
 void ScenarioTest::Play(const tables::Step& step) {
-    const auto& arguments = step.arguments;
-    const std::string& word = step.word;
-    if (word == "click") {
-        form_->Run(Click(FromUtf8(tables::ControlByKey(arguments.at(0)).name)));
-    } else if (word == "type") {
-        form_->Run(Type(FromUtf8(arguments.at(0))));
-    } else if (word == "key") {
-        for (const std::string& key : arguments) {
-            form_->Run(KeySteps().at(key));
-        }
-    } else if (word == "select-all") {
-        form_->Run(SelectAll());
-    } else if (word == "clipboard") {
-        QGuiApplication::clipboard()->setText(FromUtf8(arguments.at(0)));
-    } else if (word == "paste-from-menu") {
-        PasteFromMenu(FromUtf8(arguments.at(0)));
-    } else if (word == "spin") {
-        form_->Run(SpinClick(names::kBase, Direction(arguments.at(0))));
-    } else if (word == "double-click") {
-        QTest::mouseDClick(form_->Window()->windowHandle(), Qt::LeftButton, {},
-                           form_->SpinButtonCentre(Direction(arguments.at(0))));
-    } else if (word == "press") {
-        pointer_ = form_->SpinButtonCentre(Direction(arguments.at(0)));
-        form_->PressSpinButton(Direction(arguments.at(0)));
-    } else if (word == "move-to") {
-        const std::string& to = arguments.at(0);
-        if (to == "up" || to == "down") {
-            pointer_ = form_->SpinButtonCentre(Direction(to));
-        } else {
-            QWidget* control = ControlOf(to);
-            pointer_ = control->mapTo(form_->Window(), control->rect().center());
-        }
-        form_->MoveMouseTo(pointer_);
-    } else if (word == "release") {
-        form_->ReleaseMouseAt(pointer_);
-    } else if (word == "idle") {
-        QTest::qWait(expected::kThirdRepeatMs);
-    } else if (word == "watch") {
-        for (size_t i = 0; i < kWatched.size(); ++i) {
-            changes_[i] =
-                std::make_unique<QSignalSpy>(TextAreaOf(kWatched[i]), &QLineEdit::textChanged);
-        }
+    const auto action = Actions().find(step.word);
+    QVERIFY2(action != Actions().end(), qPrintable("no action " + FromUtf8(step.word)));
+    action->second(*this, step.arguments);
+}
+
+const std::map<std::string, ScenarioTest::Action>& ScenarioTest::Actions() {
+    static const std::map<std::string, Action> actions = {
+        {"click",
+         [](ScenarioTest& t, const Arguments& a) {
+             t.form_->Run(Click(FromUtf8(tables::ControlByKey(a.at(0)).name)));
+         }},
+        {"type",
+         [](ScenarioTest& t, const Arguments& a) { t.form_->Run(Type(FromUtf8(a.at(0)))); }},
+        {"key",
+         [](ScenarioTest& t, const Arguments& a) {
+             for (const std::string& key : a) {
+                 t.form_->Run(KeySteps().at(key));
+             }
+         }},
+        {"select-all", [](ScenarioTest& t, const Arguments&) { t.form_->Run(SelectAll()); }},
+        {"clipboard",
+         [](ScenarioTest&, const Arguments& a) {
+             QGuiApplication::clipboard()->setText(FromUtf8(a.at(0)));
+         }},
+        {"paste-from-menu",
+         [](ScenarioTest& t, const Arguments& a) { t.PasteFromMenu(FromUtf8(a.at(0))); }},
+        {"spin",
+         [](ScenarioTest& t, const Arguments& a) {
+             t.form_->Run(SpinClick(names::kBase, Direction(a.at(0))));
+         }},
+        {"double-click",
+         [](ScenarioTest& t, const Arguments& a) {
+             QTest::mouseDClick(t.form_->Window()->windowHandle(), Qt::LeftButton, {},
+                                t.form_->SpinButtonCentre(Direction(a.at(0))));
+         }},
+        {"press", [](ScenarioTest& t, const Arguments& a) { t.Press(Direction(a.at(0))); }},
+        {"hold",
+         [](ScenarioTest& t, const Arguments& a) {
+             QTest::qWait(
+                 static_cast<int>(std::max<qint64>(0, std::stoi(a.at(0)) - t.pressed_.elapsed())));
+         }},
+        {"move-to", [](ScenarioTest& t, const Arguments& a) { t.MoveTo(a.at(0)); }},
+        {"release", [](ScenarioTest& t, const Arguments&) { t.form_->ReleaseMouseAt(t.pointer_); }},
+        {"idle", [](ScenarioTest&, const Arguments&) { QTest::qWait(expected::kThirdRepeatMs); }},
+        {"watch", [](ScenarioTest& t, const Arguments&) { t.Watch(); }},
+    };
+    return actions;
+}
+
+void ScenarioTest::Press(SpinButton button) {
+    pressedButton_ = button;
+    baseAtPress_ = form_->SpinEditor()->text().toInt();
+    pointer_ = form_->SpinButtonCentre(button);
+    form_->PressSpinButton(button);
+    pressed_.start();
+}
+
+void ScenarioTest::MoveTo(const std::string& place) {
+    if (place == "up" || place == "down") {
+        pointer_ = form_->SpinButtonCentre(Direction(place));
     } else {
-        QFAIL(qPrintable(QStringLiteral("no action %1 on this platform").arg(FromUtf8(word))));
+        QWidget* control = ControlOf(place);
+        pointer_ = control->mapTo(form_->Window(), control->rect().center());
+    }
+    form_->MoveMouseTo(pointer_);
+}
+
+void ScenarioTest::Watch() {
+    for (size_t i = 0; i < kWatched.size(); ++i) {
+        changes_[i] =
+            std::make_unique<QSignalSpy>(TextAreaOf(kWatched[i]), &QLineEdit::textChanged);
     }
 }
 
@@ -214,27 +263,43 @@ void ScenarioTest::PlayEndingTheProgram(const tables::Step& step) {
     QVERIFY(!form_->Window() || !form_->Window()->isVisible());
 }
 
-void ScenarioTest::Check(const std::vector<std::string>& check) {
-    const std::string& what = check.front();
-    const QString value = check.size() > 1 ? FromUtf8(check[1]) : QString();
-    if (what == "decimal" || what == "baseN" || what == "base") {
-        QCOMPARE(TextAreaOf(what)->text(), value);
-    } else if (what == "caption") {
-        QCOMPARE(form_->Label2()->text(), value);
-    } else if (what == "dollar") {
-        QCOMPARE(form_->Dollar()->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"),
-                 value);
-    } else if (what == "focus") {
-        QCOMPARE(FromUtf8(FocusedKey()), value);
-    } else if (what == "selected") {
-        CheckSelection(check.at(1));
-    } else if (what == "start-texts") {
-        CheckStartTexts();
-    } else if (what == "changes") {
-        CheckChanges({check.begin() + 1, check.end()});
-    } else {
-        QFAIL(qPrintable(QStringLiteral("no check %1 on this platform").arg(FromUtf8(what))));
-    }
+void ScenarioTest::Check(const Arguments& check) {
+    const auto checking = Checks().find(check.front());
+    QVERIFY2(checking != Checks().end(), qPrintable("no check " + FromUtf8(check.front())));
+    checking->second(*this, {check.begin() + 1, check.end()});
+}
+
+const std::map<std::string, ScenarioTest::Action>& ScenarioTest::Checks() {
+    const auto text = [](const char* key) {
+        return [key](ScenarioTest& t, const Arguments& a) {
+            QCOMPARE(t.TextAreaOf(key)->text(), FromUtf8(a.at(0)));
+        };
+    };
+    static const std::map<std::string, Action> checks = {
+        {"decimal", text("decimal")},
+        {"baseN", text("baseN")},
+        {"base", text("base")},
+        {"caption",
+         [](ScenarioTest& t, const Arguments& a) {
+             QCOMPARE(t.form_->Label2()->text(), FromUtf8(a.at(0)));
+         }},
+        {"dollar",
+         [](ScenarioTest& t, const Arguments& a) {
+             QCOMPARE(QString::fromLatin1(t.form_->Dollar()->isHidden() ? "hidden" : "shown"),
+                      FromUtf8(a.at(0)));
+         }},
+        {"focus",
+         [](ScenarioTest& t, const Arguments& a) {
+             QCOMPARE(FromUtf8(t.FocusedKey()), FromUtf8(a.at(0)));
+         }},
+        {"selected", [](ScenarioTest& t, const Arguments& a) { t.CheckSelection(a.at(0)); }},
+        {"start-texts", [](ScenarioTest& t, const Arguments&) { t.CheckStartTexts(); }},
+        {"changes", [](ScenarioTest& t, const Arguments& a) { t.CheckChanges(a); }},
+        {"held-steps", [](ScenarioTest& t, const Arguments&) { t.CheckHeldSteps(); }},
+        {"release-step",
+         [](ScenarioTest& t, const Arguments&) { QCOMPARE(t.BaseSteps(), t.stepsHeld_ + 1); }},
+    };
+    return checks;
 }
 
 void ScenarioTest::CheckStartTexts() const {
@@ -257,7 +322,7 @@ void ScenarioTest::CheckSelection(const std::string& wanted) const {
     QCOMPARE(field->selectedText(), wanted == "all" ? field->text() : QString());
 }
 
-void ScenarioTest::CheckChanges(const std::vector<std::string>& counts) const {
+void ScenarioTest::CheckChanges(const Arguments& counts) const {
     QVERIFY2(changes_.front() != nullptr, "changes checked without watch");
     QCOMPARE(counts.size(), kWatched.size());
     for (size_t i = 0; i < kWatched.size(); ++i) {
@@ -267,6 +332,19 @@ void ScenarioTest::CheckChanges(const std::vector<std::string>& counts) const {
                                 .arg(changes_[i]->count())
                                 .arg(FromUtf8(counts[i]))));
     }
+}
+
+int ScenarioTest::BaseSteps() const {
+    const int moved = form_->SpinEditor()->text().toInt() - baseAtPress_;
+    return pressedButton_ == SpinButton::Up ? moved : -moved;
+}
+
+void ScenarioTest::CheckHeldSteps() {
+    const qint64 heldMs = pressed_.elapsed();
+    stepsHeld_ = BaseSteps();
+    QVERIFY2(expected::LeastRepeatsWithin(heldMs) <= stepsHeld_ &&
+                 stepsHeld_ <= expected::MostRepeatsWithin(heldMs),
+             qPrintable(QStringLiteral("%1 steps in %2 ms").arg(stepsHeld_).arg(heldMs)));
 }
 
 QTEST_MAIN(ScenarioTest)

@@ -94,9 +94,9 @@ void WindowTest::labelsNameTheirFields_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("name");
 
-    Row("decimal", names::kDecimal, "Dezimal");
-    Row("base-N", names::kBaseN, "Basis 16");
-    Row("base", names::kBase, "Basis");
+    Row("decimal", names::kDecimal, StartText("decimalCaption"));
+    Row("base-N", names::kBaseN, StartText("baseNCaption"));
+    Row("base", names::kBase, StartText("baseCaption"));
 }
 
 void WindowTest::labelsNameTheirFields() {

@@ -6,8 +6,8 @@ scripts/with-wayland.sh with WAYLAND_ONLY=1:
     gone_x_display.py PROGRAM
 
 The window is found over AT-SPI and closed by the compositor (Alt+F4) as in
-native_wayland.py, whose helpers this uses; Wayland's protocol log shows that
-the program runs natively.
+native_wayland.py, by the helpers of tests/support/wayland_session.py;
+Wayland's protocol log shows that the program runs natively.
 """
 
 import os
@@ -16,8 +16,14 @@ import re
 import subprocess
 import sys
 import tempfile
+import warnings
 
-import native_wayland  # beside this file, on the path as the script's folder
+warnings.filterwarnings("ignore", category=DeprecationWarning)
+import pyatspi  # noqa: E402  (after the filter: it wraps deprecated calls)
+
+import polling  # noqa: E402
+from accessibility import program_window  # noqa: E402
+from wayland_session import PATIENCE_SECONDS, Keyboard, keyboard_focus, program_output, wait_for_end  # noqa: E402
 
 
 def gone_x_display():
@@ -32,7 +38,7 @@ def gone_x_display():
 
 
 def wait_for(description, probe):
-    return native_wayland.polling.wait_for(description, probe, native_wayland.PATIENCE_SECONDS)
+    return polling.wait_for(description, probe, PATIENCE_SECONDS)
 
 
 def show_and_close(process, keyboard, protocol):
@@ -40,26 +46,26 @@ def show_and_close(process, keyboard, protocol):
     keyboard has entered it, and returns the exit status; the status at once
     when the program ends by itself."""
     wait_for("the window Umrechnen on the accessibility bus, or the program's end",
-             lambda: process.poll() is not None or native_wayland.program_window(process.pid))
+             lambda: process.poll() is not None or program_window(process.pid))
     if process.poll() is not None:
         return process.returncode
-    window = native_wayland.program_window(process.pid)
+    window = program_window(process.pid)
     wait_for("the window to take the focus",
-             lambda: native_wayland.pyatspi.STATE_ACTIVE in window.getState().getStates())
+             lambda: pyatspi.STATE_ACTIVE in window.getState().getStates())
     # Keys sent before the compositor's keyboard has entered the window never
     # arrive (native_wayland.py says why).
-    native_wayland.polling.wait_for_value(
+    polling.wait_for_value(
         "the keyboard's focus in the program's window (wl_keyboard.enter, last of enter and leave)",
-        lambda: native_wayland.keyboard_focus(protocol), "enter", native_wayland.PATIENCE_SECONDS)
+        lambda: keyboard_focus(protocol), "enter", PATIENCE_SECONDS)
     keyboard.chord("Alt", "F4")
-    return native_wayland.wait_for_end(process, "Alt+F4")
+    return wait_for_end(process, "Alt+F4")
 
 
 def main():
     program = sys.argv[1]
     if os.environ.get("DISPLAY"):
         sys.exit("FAIL: DISPLAY is set; this test sets its own, gone one")
-    keyboard = native_wayland.Keyboard()
+    keyboard = Keyboard()
     environment = dict(os.environ, DISPLAY=gone_x_display(), QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        WAYLAND_DEBUG="1")
     environment.pop("QT_QPA_PLATFORM", None)
@@ -71,17 +77,17 @@ def main():
                 process = subprocess.Popen([program], env=environment, stderr=stderr)
             status = show_and_close(process, keyboard, protocol)
         except AssertionError as failure:
-            sys.exit(f"FAIL: {failure}\n{native_wayland.program_output(protocol.read_text())}")
+            sys.exit(f"FAIL: {failure}\n{program_output(protocol.read_text())}")
         finally:
             if process is not None and process.poll() is None:
                 process.kill()
                 process.wait()
         log = protocol.read_text()
     if status != 0:
-        print(native_wayland.program_output(log))
+        print(program_output(log))
         sys.exit(f"FAIL: the program ended with status {status}, DISPLAY={environment['DISPLAY']}")
     if not re.search(r"\bxdg_toplevel[@#]\d", log):
-        print(native_wayland.program_output(log))
+        print(program_output(log))
         sys.exit("FAIL: the program did not run as a native Wayland client")
     print(f"DISPLAY={environment['DISPLAY']} gone: shown natively on Wayland, closed with status 0")
 

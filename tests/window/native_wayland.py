@@ -12,20 +12,15 @@ names its desktop entry. Run inside scripts/with-wayland.sh with WAYLAND_ONLY=1:
 import os
 import pathlib
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import warnings
-
-from gi.repository import Gio, GLib
 
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 import pyatspi  # noqa: E402  (after the filter: it wraps deprecated calls)
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "support"))
-import polling  # noqa: E402  (found through the line above)
+import polling  # noqa: E402
 from accessibility import (  # noqa: E402
     applications_on_bus,
     descendants,
@@ -33,56 +28,18 @@ from accessibility import (  # noqa: E402
     text_of,
     wait_for_typing_into,
 )
+from wayland_session import (  # noqa: E402
+    PATIENCE_SECONDS,
+    Keyboard,
+    keyboard_focus,
+    program_output,
+    wait_for_end,
+)
 
-PATIENCE_SECONDS = 15
-REMOTE_DESKTOP = "org.gnome.Mutter.RemoteDesktop"
-KEYSYMS = {"2": 0x32, "5": 0x35, "Alt": 0xFFE9, "F4": 0xFFC1, "Shift": 0xFFE1}
-# In the program's protocol log (WAYLAND_DEBUG) libwayland names objects as
-# interface@id up to 1.22 and as interface#id from 1.23 on.
 # The messages that tell where the keyboard focus was and when, for a
-# failure's report: the keyboard's events and the window's activation.
+# failure's report: the keyboard's events and the window's activation (named
+# interface@id or interface#id, as wayland_session.py says).
 FOCUS_PROTOCOL = re.compile(r"wl_keyboard[@#]\d+\.|xdg_toplevel[@#]\d+\.configure|zwp_text_input")
-# The keyboard's focus arriving at or leaving a surface of the program.
-KEYBOARD_FOCUS = re.compile(r"wl_keyboard[@#]\d+\.(enter|leave)\(")
-
-
-class Keyboard:
-    """A remote desktop session of mutter's: keys as the compositor's own input."""
-
-    def __init__(self):
-        self.bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-        reply = self._call("/org/gnome/Mutter/RemoteDesktop", REMOTE_DESKTOP, "CreateSession",
-                           reply_type="(o)")
-        self.session = reply.unpack()[0]
-        self._call(self.session, f"{REMOTE_DESKTOP}.Session", "Start")
-        # mutter makes the session's virtual keyboard at its first key, which
-        # that key does not survive: spend it on a lone Shift before any window.
-        self._key("Shift", True)
-        self._key("Shift", False)
-
-    def _call(self, path, interface, method, parameters=None, reply_type=None):
-        try:
-            return self.bus.call_sync(REMOTE_DESKTOP, path, interface, method, parameters,
-                                      GLib.VariantType(reply_type) if reply_type else None,
-                                      Gio.DBusCallFlags.NONE, 5000, None)
-        except GLib.Error as error:
-            raise AssertionError(f"mutter's remote desktop call {method} failed: {error.message}") from None
-
-    def _key(self, name, pressed):
-        self._call(self.session, f"{REMOTE_DESKTOP}.Session", "NotifyKeyboardKeysym",
-                   GLib.Variant("(ub)", (KEYSYMS[name], pressed)))
-
-    def type(self, text):
-        for character in text:
-            self._key(character, True)
-            self._key(character, False)
-            time.sleep(0.03)
-
-    def chord(self, modifier, key):
-        self._key(modifier, True)
-        self._key(key, True)
-        self._key(key, False)
-        self._key(modifier, False)
 
 
 def wait_for_window(process):
@@ -99,32 +56,6 @@ def text_fields(window):
     """The two text fields, left to right."""
     fields = [c for c in descendants(window) if c.getRole() == pyatspi.ROLE_TEXT]
     return sorted(fields, key=lambda field: field.queryComponent().getExtents(pyatspi.WINDOW_COORDS).x)
-
-
-def stacks_of(pid):
-    """Every thread's stack of a running process, as gdb shows them."""
-    if shutil.which("gdb") is None:
-        return "(no stacks: gdb is not installed)"
-    try:
-        shown = subprocess.run(["gdb", "-nx", "-batch", "-p", str(pid), "-ex", "thread apply all bt"],
-                               capture_output=True, text=True, timeout=30)
-    except subprocess.TimeoutExpired:
-        return "(no stacks: gdb did not finish within 30 s)"
-    return "\n".join(line for line in shown.stdout.splitlines() if line.startswith(("#", "Thread")))
-
-
-def wait_for_end(process, after):
-    try:
-        return process.wait(timeout=PATIENCE_SECONDS)
-    except subprocess.TimeoutExpired:
-        raise AssertionError(f"the program still ran {PATIENCE_SECONDS} s after {after}; its threads:\n"
-                             f"{stacks_of(process.pid)}") from None
-
-
-def keyboard_focus(protocol):
-    """Where the program's protocol log last put the keyboard's focus: "enter", "leave" or None."""
-    moves = KEYBOARD_FOCUS.findall(protocol.read_text())
-    return moves[-1] if moves else None
 
 
 def type_and_close(process, keyboard, protocol):
@@ -151,11 +82,6 @@ def type_and_close(process, keyboard, protocol):
 def focus_protocol(log):
     """The protocol's focus messages, the last 60, with their times in ms."""
     return "\n".join([line for line in log.splitlines() if FOCUS_PROTOCOL.search(line)][-60:])
-
-
-def program_output(log):
-    """Everything the program said but the protocol log, a sanitizer's report included."""
-    return "\n".join(line for line in log.splitlines() if not line.startswith("["))
 
 
 def main():

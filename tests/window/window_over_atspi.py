@@ -8,46 +8,27 @@ the X server with xdotool. Run on a private X server and D-Bus session:
         scripts/with-display.sh dbus-run-session -- python3 window_over_atspi.py [TEST]
 """
 
-import os
-import pathlib
 import subprocess
-import sys
 import unittest
-import warnings
 
 import pyatspi
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "support"))
-import polling  # noqa: E402  (found through the line above)
-from accessibility import (  # noqa: E402
-    WINDOW_TITLE,
-    applications_on_bus,
-    descendants,
-    focused,
-    program_window,
-    states_of,
-    text_of,
-    wait_for_typing_into,
+from accessibility import states_of, text_of, wait_for_typing_into
+from atspi_window import (  # noqa: F401 (setUpModule is run by unittest)
+    BASE_N_NAME,
+    BASE_NAME,
+    CLOSE_NAME,
+    DECIMAL_NAME,
+    PATIENCE_SECONDS,
+    START_TEXTS,
+    RunningWindow,
+    extents,
+    setUpModule,
+    wait_for_value,
 )
-from x_window import x_window_of  # noqa: E402
+from scenarios import CONTROLS
 
-PROGRAM = os.environ["UMRECHNEN_PROGRAM"]
-HINT = "Ändern Sie rechts oder links die Werte"
-PATIENCE_SECONDS = 10
-
-
-def setUpModule():
-    # pyatspi wraps calls that its own library has deprecated; that is not
-    # ours to fix. Set here, as the test runner resets the filters before.
-    warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
-
-
-def wait_for(description, probe):
-    return polling.wait_for(description, probe, PATIENCE_SECONDS)
-
-
-def wait_for_value(description, read, expected):
-    return polling.wait_for_value(description, read, expected, PATIENCE_SECONDS)
+HINT = CONTROLS["hint"].text
 
 
 def wait_for_typing(program, field):
@@ -62,80 +43,6 @@ def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "30", "--", text], check=True)
 
 
-class RunningWindow:
-    """The program started for one test, and its window as AT-SPI shows it."""
-
-    def __init__(self, scale_factor=1):
-        self.scale_factor = scale_factor
-
-    def __enter__(self):
-        environment = dict(
-            os.environ,
-            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-            QT_SCALE_FACTOR=str(self.scale_factor),
-        )
-        self.process = subprocess.Popen([PROGRAM], env=environment)
-        try:
-            self.window = self._wait_for_window()
-            self.x_window = wait_for("the X window of the program",
-                                     lambda: x_window_of(self.process.pid, WINDOW_TITLE))
-        except BaseException:
-            self._stop()
-            raise
-        return self
-
-    def __exit__(self, *_):
-        self._stop()
-
-    def _stop(self):
-        polling.terminate(self.process, "the program", PATIENCE_SECONDS)
-
-    def _wait_for_window(self):
-        try:
-            return wait_for("the window Umrechnen on the accessibility bus", lambda: program_window(self.process.pid))
-        except AssertionError as timeout:
-            raise AssertionError(f"{timeout}; the program (process {self.process.pid}) "
-                                 f"{self._running()}; on the bus (name, process, windows): "
-                                 f"{applications_on_bus()}") from None
-
-    def _running(self):
-        status = self.process.poll()
-        return "runs" if status is None else f"ended with status {status}"
-
-    def controls(self):
-        return list(descendants(self.window))
-
-    def control(self, role, name):
-        """The one control with this role and accessible name."""
-        matches = [c for c in self.controls() if c.getRole() == role and c.name == name]
-        if len(matches) != 1:
-            seen = [(c.getRoleName(), c.name) for c in self.controls()]
-            raise AssertionError(f"{len(matches)} controls of role {role} named {name!r}; seen: {seen}")
-        return matches[0]
-
-    def focused(self):
-        return focused(self.window)
-
-    def device_size(self):
-        """Width and height of the client area in the X server's pixels."""
-        info = subprocess.run(["xwininfo", "-id", self.x_window], capture_output=True, text=True, check=True)
-        fields = dict(line.strip().split(": ", 1) for line in info.stdout.splitlines() if ": " in line)
-        return int(fields["Width"]), int(fields["Height"])
-
-    def device_outer_size(self):
-        """Width and height with the window manager's frame, in the X server's pixels."""
-        width, height = self.device_size()
-        left, right, top, bottom = wait_for("the frame extents", self._frame_extents)
-        return width + left + right, height + top + bottom
-
-    def _frame_extents(self):
-        shown = subprocess.run(
-            ["xprop", "-id", self.x_window, "_NET_FRAME_EXTENTS"], capture_output=True, text=True, check=True
-        )
-        _, _, numbers = shown.stdout.partition("=")
-        return [int(n) for n in numbers.split(",")] if numbers else None
-
-
 def texts_read(accessible):
     """The name, the description and, where it has one, the text of an object."""
     read = [accessible.name, accessible.description]
@@ -146,11 +53,6 @@ def texts_read(accessible):
     return read
 
 
-def extents(accessible):
-    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return box.x, box.y, box.width, box.height
-
-
 class AccessibilityTest(unittest.TestCase):
     def test_window_and_controls_are_named_as_a_screen_reader_announces_them(self):
         with RunningWindow() as program:
@@ -159,24 +61,24 @@ class AccessibilityTest(unittest.TestCase):
 
             fields = [
                 # role, accessible name (from the field's label), text
-                (pyatspi.ROLE_TEXT, "Dezimal", "23218"),
-                (pyatspi.ROLE_TEXT, "Basis 16", "5AB2"),
-                (pyatspi.ROLE_SPIN_BUTTON, "Basis", "16"),
+                (pyatspi.ROLE_TEXT, DECIMAL_NAME, START_TEXTS[0]),
+                (pyatspi.ROLE_TEXT, BASE_N_NAME, START_TEXTS[1]),
+                (pyatspi.ROLE_SPIN_BUTTON, BASE_NAME, START_TEXTS[2]),
             ]
             for role, name, text in fields:
                 with self.subTest(field=name):
                     field = program.control(role, name)
                     self.assertEqual(text_of(field), text)
                     self.assertIn(pyatspi.STATE_FOCUSABLE, states_of(field))
-            for name in ("Dezimal", "Basis 16"):
+            for name in (DECIMAL_NAME, BASE_N_NAME):
                 self.assertIn(pyatspi.STATE_EDITABLE, states_of(program.control(pyatspi.ROLE_TEXT, name)))
             # A screen reader announces a spin button by its value and range.
-            base = program.control(pyatspi.ROLE_SPIN_BUTTON, "Basis").queryValue()
+            base = program.control(pyatspi.ROLE_SPIN_BUTTON, BASE_NAME).queryValue()
             self.assertEqual((base.currentValue, base.minimumValue, base.maximumValue), (16, 2, 16))
-            self.assertIn(pyatspi.STATE_FOCUSABLE, states_of(program.control(pyatspi.ROLE_PUSH_BUTTON, "Schließen")))
+            self.assertIn(pyatspi.STATE_FOCUSABLE, states_of(program.control(pyatspi.ROLE_PUSH_BUTTON, CLOSE_NAME)))
 
             labels = {c.name for c in program.controls() if c.getRole() == pyatspi.ROLE_LABEL}
-            self.assertLessEqual({"Dezimal", "Basis 16", "Basis", "$"}, labels)
+            self.assertLessEqual({DECIMAL_NAME, BASE_N_NAME, BASE_NAME, CONTROLS["dollar"].text}, labels)
             # The hint shows in the window as a label too; a screen reader
             # reads it once, as the window's description.
             repeating = [(c.getRoleName(), c.name) for c in program.controls() if HINT in texts_read(c)]
@@ -184,11 +86,11 @@ class AccessibilityTest(unittest.TestCase):
 
     def test_tab_reaches_every_control_in_order(self):
         order = [
-            (pyatspi.ROLE_TEXT, "Dezimal"),
-            (pyatspi.ROLE_TEXT, "Basis 16"),
-            (pyatspi.ROLE_SPIN_BUTTON, "Basis"),
-            (pyatspi.ROLE_PUSH_BUTTON, "Schließen"),
-            (pyatspi.ROLE_TEXT, "Dezimal"),
+            (pyatspi.ROLE_TEXT, DECIMAL_NAME),
+            (pyatspi.ROLE_TEXT, BASE_N_NAME),
+            (pyatspi.ROLE_SPIN_BUTTON, BASE_NAME),
+            (pyatspi.ROLE_PUSH_BUTTON, CLOSE_NAME),
+            (pyatspi.ROLE_TEXT, DECIMAL_NAME),
         ]
         with RunningWindow() as program:
             for step, (role, name) in enumerate(order):
@@ -198,9 +100,9 @@ class AccessibilityTest(unittest.TestCase):
 
     def test_typed_keys_show_in_the_fields_names_and_texts(self):
         with RunningWindow() as program:
-            decimal = program.control(pyatspi.ROLE_TEXT, "Dezimal")
-            base_n = program.control(pyatspi.ROLE_TEXT, "Basis 16")
-            base = program.control(pyatspi.ROLE_SPIN_BUTTON, "Basis")
+            decimal = program.control(pyatspi.ROLE_TEXT, DECIMAL_NAME)
+            base_n = program.control(pyatspi.ROLE_TEXT, BASE_N_NAME)
+            base = program.control(pyatspi.ROLE_SPIN_BUTTON, BASE_NAME)
             # The decimal field starts with the focus and its text selected, so typing replaces it.
             wait_for_typing(program, decimal)
             type_text("255")
@@ -215,7 +117,7 @@ class AccessibilityTest(unittest.TestCase):
             # Back to the base-N field, whose text Shift+Tab selects; lower-case
             # letters are stored in upper case.
             press("Up", "shift+Tab")
-            wait_for_value("base 16 again", lambda: base_n.name, "Basis 16")
+            wait_for_value("base 16 again", lambda: base_n.name, BASE_N_NAME)
             wait_for_typing(program, base_n)
             type_text("ab")
             wait_for_value("AB read as 171", lambda: (text_of(base_n), text_of(decimal)), ("AB", "171"))
@@ -224,16 +126,16 @@ class AccessibilityTest(unittest.TestCase):
         # As a screen reader or an on-screen keyboard writes: the decimal
         # field keeps the focus, the base-N field's text is set, then added to.
         with RunningWindow() as program:
-            decimal = program.control(pyatspi.ROLE_TEXT, "Dezimal")
-            base_n = program.control(pyatspi.ROLE_TEXT, "Basis 16")
-            wait_for_value("focus on the decimal field", program.focused, [(pyatspi.ROLE_TEXT, "Dezimal")])
+            decimal = program.control(pyatspi.ROLE_TEXT, DECIMAL_NAME)
+            base_n = program.control(pyatspi.ROLE_TEXT, BASE_N_NAME)
+            wait_for_value("focus on the decimal field", program.focused, [(pyatspi.ROLE_TEXT, DECIMAL_NAME)])
 
             self.assertTrue(base_n.queryEditableText().setTextContents("FF"))
             wait_for_value("FF set, read as 255", lambda: (text_of(base_n), text_of(decimal)), ("FF", "255"))
-            wait_for_value("focus with the written field", program.focused, [(pyatspi.ROLE_TEXT, "Basis 16")])
+            wait_for_value("focus with the written field", program.focused, [(pyatspi.ROLE_TEXT, BASE_N_NAME)])
 
             press("shift+Tab")
-            wait_for_value("focus back on the decimal field", program.focused, [(pyatspi.ROLE_TEXT, "Dezimal")])
+            wait_for_value("focus back on the decimal field", program.focused, [(pyatspi.ROLE_TEXT, DECIMAL_NAME)])
             self.assertTrue(base_n.queryEditableText().insertText(0, "1", 1))
             wait_for_value("1FF read as 511", lambda: (text_of(base_n), text_of(decimal)), ("1FF", "511"))
 
@@ -273,7 +175,7 @@ class HighDensityTest(unittest.TestCase):
         # off by one logical pixel, 2 device pixels.
         self.assertDoubled(outer_2x, outer_1x, tolerance=2)
         self.assertEqual(boxes_2x.keys(), boxes_1x.keys())
-        self.assertIn(("text", "Dezimal"), boxes_1x)
+        self.assertIn(("text", DECIMAL_NAME), boxes_1x)
         for key, box in boxes_1x.items():
             with self.subTest(control=key):
                 self.assertDoubled(boxes_2x[key], box)

@@ -18,6 +18,7 @@ import tempfile
 import unittest
 
 import wine_window
+from scenarios import CONTROLS
 from wine_window import PATIENCE_SECONDS, WINE_RUN, Program, xdotool
 
 PACKAGE = os.environ["UMRECHNEN_MSI"]
@@ -84,7 +85,7 @@ class InstallerTest(unittest.TestCase):
         self.addCleanup(program.stop)
         program.wait_for_first_state()
         self.assertEqual(program.view.window["image"].lower(), INSTALLED_PROGRAM.lower())
-        self.assertEqual(program.view.fields()["baseN"], "5AB2")
+        self.assertEqual(program.view.fields()["baseN"], CONTROLS["baseN"].text)
         xdotool("mousemove", *map(str, program.view.centre("Button3")), "click", "1")
         program.wait_for_window_gone()
 

@@ -1,36 +1,51 @@
 """The Windows program's window under Wine, driven by real X input.
 
-Each case starts the program anew, waits for its first state, plays its keys
-and clicks through the X server and waits until the window, read through the
-Win32 API, shows what the case expects; a wait that runs out fails with what
-it awaited and what it saw last. Run on a private X server in the test's
-Wine prefix (tests/wine/CMakeLists.txt):
+The Wine driver of the window's cases (tests/support/scenarios.tsv): each
+row starts the program anew, waits for its first state, plays its keys and
+clicks through the X server and waits until the window, read through the
+Win32 API, shows what each check expects; a wait that runs out fails with
+what it awaited and what it saw last. Beside the rows, what only this
+platform shows: the window kept on top and centred, the controls' places,
+and the held button's rhythm. Run on a private X server in the test's Wine
+prefix (tests/wine/CMakeLists.txt), with tests/support on the Python path:
 
     UMRECHNEN_WINE_RUN=scripts/wine-run.sh UMRECHNEN_PROBE=.../window_probe.exe \\
-    UMRECHNEN_PROGRAM=.../umrechnen.exe WINEPREFIX=... \\
+    UMRECHNEN_PROGRAM=.../umrechnen.exe WINEPREFIX=... PYTHONPATH=tests/support \\
         scripts/with-display.sh python3 window_under_wine.py [TEST]
 """
 
 import contextlib
+import re
 import subprocess
 import time
 import unittest
 
 import wine_window
-from wine_window import Program, View, xdotool
+from scenarios import CONTROLS, parse_steps, read_scenarios
+from wine_window import Program, xdotool
 
-HINT = "Ändern Sie rechts oder links die Werte"
-# The window's outer size, and its place centred on the 1280 x 1024 screen
-# of scripts/with-display.sh.
-OUTER = [477, 440, 477 + 326, 440 + 144]
+PLATFORM = "wine"
+# The screen of scripts/with-display.sh, on which the window is centred.
+SCREEN = (1280, 1024)
 
 # A held spin button steps 400 ms after the press, then every 100 ms; a timer
 # may fire a little early under Wine, and a loaded machine delivers late.
 FIRST_REPEAT_S = 0.400
 REPEAT_S = 0.100
 EARLY_S = 0.005
-THIRD_STEP_BY_S = FIRST_REPEAT_S + 2 * REPEAT_S + 0.300
+# A step may come this late on a loaded machine, for the fewest steps that a
+# held button must have made.
+HELD_LATE_S = 0.400
+THIRD_REPEAT_S = FIRST_REPEAT_S + 2 * REPEAT_S
+THIRD_STEP_BY_S = THIRD_REPEAT_S + 0.300
 REPEAT_TRIALS = 3
+
+# A field of a line longer than this waits longer: Wine's edit control takes
+# time quadratic in the length of its line (10,000 characters 0.6 s, 30,000
+# 3.7 s, 100,000 38 s on an idle machine, for a plain EDIT control as for
+# ours).
+LONG_LINE = 10000
+LONG_LINE_PATIENCE_SECONDS = 120
 
 probe = None
 
@@ -50,75 +65,193 @@ def tearDownModule():
     wine_window.stop_wine()
 
 
-# Steps: each a function of the running program.
-def click(name):
-    return lambda program: xdotool("mousemove", *map(str, program.view.centre(name)), "click", "1")
+# The table's key names as xdotool names them.
+KEYS = {
+    "Tab": "Tab", "Shift+Tab": "shift+Tab", "Backspace": "BackSpace", "Delete": "Delete", "Home": "Home",
+    "End": "End", "Left": "Left", "Right": "Right", "Up": "Up", "Down": "Down", "Enter": "Return",
+    "Space": "space", "Ctrl+A": "ctrl+a", "Ctrl+V": "ctrl+v", "Ctrl+X": "ctrl+x", "Ctrl+Z": "ctrl+z",
+    "Shift+Insert": "shift+Insert", "Alt+F4": "alt+F4",
+}
+DIRECTIONS = {"up": +1, "down": -1}
+BASE = CONTROLS["base"].name
+KEY_OF_NAME = {control.name: key for key, control in CONTROLS.items()}
 
 
-def key(*names):
-    return lambda program: xdotool("key", "--delay", "20", *names)
+def name_of(key):
+    return CONTROLS[key].name
 
 
-def type_text(text):
-    return lambda program: xdotool("type", "--delay", "20", "--", text)
+def at(point):
+    return [str(coordinate) for coordinate in point]
 
 
-def spin_button(direction):
-    return lambda program: xdotool(
-        "mousemove", *map(str, program.view.spin_button(direction)), "click", "1"
-    )
+def selection(view):
+    """Whether the focused field's text is all selected, "all", or none of it, "none"."""
+    focused = view.focused()
+    if KEY_OF_NAME.get(focused) not in {"decimal", "baseN", "base"}:
+        return f"no text area focused but {focused}"
+    text, selected = view.text(focused), view.selected(focused)
+    if text and selected == text:
+        return "all"
+    return "none" if text and not selected else f"{selected!r} of {text!r} selected"
 
 
-def paste(text, *keys):
-    """Puts text on the clipboard, then pastes it with keys."""
-    def step(program):
-        program.probe.put_on_clipboard(text)
-        key(*keys)(program)
-
-    return step
+def start_texts(view):
+    return {key: view.window["title"] if control.kind == "form" else view.text(control.name)
+            for key, control in CONTROLS.items()}
 
 
-def paste_from_menu(name, text):
-    """Puts text on the clipboard, then pastes it through the field's context
-    menu: a right click, and the menu's key for Paste once the menu is up."""
-    def step(program):
-        program.probe.put_on_clipboard(text)
-        xdotool("mousemove", *map(str, program.view.centre(name)), "click", "3")
-        program.wait_until(f"the context menu of {name} open", lambda view: view.window["menu"], True)
-        key("p")(program)
-
-    return step
-
-
-TAB = key("Tab")
-BACKTAB = key("shift+Tab")
-SELECT_ALL = key("End", "shift+Home")
+# What each check reads from the window, and what it expects of its arguments.
+READINGS = {
+    "decimal": lambda view: view.text(name_of("decimal")),
+    "baseN": lambda view: view.text(name_of("baseN")),
+    "base": lambda view: view.text(BASE),
+    "caption": lambda view: view.text(name_of("baseNCaption")),
+    "dollar": lambda view: "shown" if view.get(name_of("dollar"))["visible"] else "hidden",
+    "focus": lambda view: KEY_OF_NAME.get(view.focused(), view.focused()),
+    "selected": selection,
+    "start-texts": start_texts,
+}
 
 
-def type_into(name, text):
-    """Replaces a field's text by typing; the field keeps the focus."""
-    return [click(name), SELECT_ALL, type_text(text)]
+def expected_by(check, values):
+    if check == "start-texts":
+        return {key: control.text for key, control in CONTROLS.items()}
+    return values[0]
 
 
-def paste_into(name, text, keys=("ctrl+v",)):
-    """Replaces a field's text by a paste; the field keeps the focus."""
-    return [click(name), SELECT_ALL, paste(text, *keys)]
+class Player:
+    """Plays a scenario's steps on the running program: actions through the X
+    server, checks through the probe, each run of checks awaited together."""
 
+    def __init__(self, program):
+        self.program = program
+        self.held = False
+        self.checks = []
+        # The last press of a spin button: when, which way, the base then,
+        # and the steps that held-steps counted last.
+        self.pressed_at = 0
+        self.direction = +1
+        self.base_at_press = 0
+        self.steps_held = 0
 
-# Longer than the 32,767 characters an edit control takes by default, so the
-# row shows that no limit cuts a paste. Wine's edit control takes time
-# quadratic in the length of its line (10,000 characters 0.6 s, 30,000 3.7 s,
-# 100,000 38 s on an idle machine, for a plain EDIT control as for ours), so
-# the row stays near the limit and waits longer than the others.
-LONG_NUMBER = "0" * 40000 + "FF"
-LONG_LINE = 10000
-LONG_LINE_PATIENCE_SECONDS = 120
+    def play(self, steps):
+        try:
+            for step in steps:
+                if step.word == "expect" and step.arguments[0] in READINGS:
+                    self.checks.append(step.arguments)
+                    continue
+                self.await_checks()
+                self.act(step)
+            self.await_checks()
+        finally:
+            if self.held:
+                xdotool("mouseup", "1")
 
+    def await_checks(self):
+        if not self.checks:
+            return
+        checks, self.checks = self.checks, []
+        expected = [expected_by(check, values) for check, *values in checks]
+        longest = max((len(value) for value in expected if isinstance(value, str)), default=0)
+        patience = LONG_LINE_PATIENCE_SECONDS if longest > LONG_LINE else wine_window.PATIENCE_SECONDS
+        self.program.wait_until(f"{[check for check, *_ in checks]}",
+                                lambda view: [READINGS[check](view) for check, *_ in checks], expected, patience)
 
-def patience_for(expected):
-    """How long a field row may wait: long for a field of a long line."""
-    longest = max(len(value) for value in expected if isinstance(value, str))
-    return LONG_LINE_PATIENCE_SECONDS if longest > LONG_LINE else wine_window.PATIENCE_SECONDS
+    def act(self, step):
+        action = getattr(self, "act_" + step.word.replace("-", "_"), None)
+        if action is None:
+            raise AssertionError(f"FAIL: no action {step.word} under Wine")
+        action(*step.arguments)
+
+    def act_click(self, key):
+        xdotool("mousemove", *at(self.program.view.centre(name_of(key))), "click", "1")
+
+    def act_type(self, text):
+        xdotool("type", "--delay", "20", "--", text)
+
+    def act_key(self, *keys):
+        xdotool("key", "--delay", "20", *(KEYS[key] for key in keys))
+
+    def act_select_all(self):
+        xdotool("key", "--delay", "20", "End", "shift+Home")
+
+    def act_clipboard(self, text):
+        self.program.probe.put_on_clipboard(text)
+
+    def act_paste_from_menu(self, text):
+        """Puts text on the clipboard, then pastes it through the focused
+        field's context menu: a right click, and the menu's key for Paste
+        once the menu is up."""
+        self.program.probe.put_on_clipboard(text)
+        focused = self.program.read().focused()
+        xdotool("mousemove", *at(self.program.view.centre(focused)), "click", "3")
+        self.program.wait_until(f"the context menu of {focused} open", lambda view: view.window["menu"], True)
+        xdotool("key", "p")
+
+    def spin_button(self, direction):
+        return at(self.program.view.spin_button(DIRECTIONS[direction]))
+
+    def act_spin(self, direction):
+        xdotool("mousemove", *self.spin_button(direction), "click", "1")
+
+    def act_double_click(self, direction):
+        xdotool("mousemove", *self.spin_button(direction), "click", "--repeat", "2", "1")
+
+    def act_press(self, direction):
+        self.direction = DIRECTIONS[direction]
+        self.base_at_press = int(base_text(self.program.read()))
+        xdotool("mousemove", *self.spin_button(direction))
+        self.pressed_at = time.monotonic()
+        xdotool("mousedown", "1")
+        self.held = True
+
+    def act_hold(self, milliseconds):
+        time.sleep(max(0, int(milliseconds) / 1000 - (time.monotonic() - self.pressed_at)))
+
+    def base_steps(self, view):
+        return (int(base_text(view)) - self.base_at_press) * self.direction
+
+    def act_move_to(self, place):
+        point = self.spin_button(place) if place in DIRECTIONS else at(self.program.view.centre(name_of(place)))
+        xdotool("mousemove", *point)
+
+    def act_release(self):
+        xdotool("mouseup", "1")
+        self.held = False
+
+    def act_idle(self):
+        time.sleep(THIRD_REPEAT_S)
+
+    def act_close_by_frame(self):
+        subprocess.run(["wmctrl", "-c", CONTROLS["form"].text], check=True)
+
+    def act_expect(self, check, *values):
+        """The checks not read from the window alone: the program's end, and
+        the held button's steps against the time held."""
+        expectation = getattr(self, "expect_" + check.replace("-", "_"), None)
+        if expectation is None:
+            raise AssertionError(f"FAIL: no check {check} under Wine")
+        expectation(*values)
+
+    def expect_ended(self):
+        status = self.program.wait_for_exit()
+        if status != 0:
+            raise AssertionError(f"FAIL: awaited the exit status 0, saw {status}")
+
+    def expect_held_steps(self):
+        held_before = time.monotonic() - self.pressed_at
+        self.steps_held = self.base_steps(self.program.read())
+        held_after = time.monotonic() - self.pressed_at
+        least, most = least_repeat_steps(held_before), most_repeat_steps(held_after + EARLY_S)
+        if not least <= self.steps_held <= most:
+            raise AssertionError(f"FAIL: awaited {least} to {most} steps held {held_before:.3f} to "
+                                 f"{held_after:.3f} s, saw {self.steps_held}")
+
+    def expect_release_step(self):
+        # The repeat ran on while held-steps read, so the steps since may be more.
+        self.program.wait_until(f"a step on the release after {self.steps_held} held",
+                                lambda view: self.base_steps(view) > self.steps_held, True)
 
 
 class ProgramCase(unittest.TestCase):
@@ -133,161 +266,60 @@ class ProgramCase(unittest.TestCase):
         finally:
             program.stop()
 
-    def play(self, program, steps):
-        for step in steps:
-            step(program)
+
+def scenario_case(scenario):
+    def test(self):
+        reason = scenario.reason_against(PLATFORM)
+        if reason:
+            self.skipTest(reason)
+        with self.started() as program:
+            Player(program).play(scenario.steps)
+
+    test.__doc__ = scenario.name
+    return test
 
 
-START = ("23218", "5AB2", "16", "Basis 16", True)
-
-# name, steps, then what the fields show: decimal, base-N, base, caption, "$" visible
-FIELD_ROWS = [
-    ("first state", [], *START),
-    # Typing into the decimal field.
-    ("decimal 255 in base 16", type_into("Edit1", "255"), "255", "FF", "16", "Basis 16", True),
-    ("decimal $FF read as hexadecimal", type_into("Edit1", "$FF"), "$FF", "FF", "16", "Basis 16", True),
-    ("decimal x1f read as hexadecimal", type_into("Edit1", "x1f"), "x1f", "1F", "16", "Basis 16", True),
-    ("decimal 2147483647", type_into("Edit1", "2147483647"), "2147483647", "7FFFFFFF", "16", "Basis 16", True),
-    ("decimal 2147483648 out of range", type_into("Edit1", "2147483648"), "2147483648", "", "16", "Basis 16", True),
-    ("decimal with a trailing blank", type_into("Edit1", "42 "), "42 ", "", "16", "Basis 16", True),
-    ("decimal ß is no digit", type_into("Edit1", "1ß"), "1ß", "", "16", "Basis 16", True),
-    ("decimal typed, then Backspace", type_into("Edit1", "2555") + [key("BackSpace")], "255", "FF", "16",
-     "Basis 16", True),
-    # Negative values: lower-case letters for the negative digits.
-    ("decimal -255 is uu", type_into("Edit1", "-255"), "-255", "uu", "16", "Basis 16", True),
-    ("decimal -1 in base 2 is g", type_into("SpinEdit1", "2") + type_into("Edit1", "-1"), "-1", "g", "2",
-     "Basis 2", False),
-    # Typing into the base-N field.
-    ("base-N ff typed, stored upper-case", type_into("Edit2", "ff"), "255", "FF", "16", "Basis 16", True),
-    ("base-N FFFFFFFF is -1", type_into("Edit2", "FFFFFFFF"), "-1", "FFFFFFFF", "16", "Basis 16", True),
-    ("base-N emptied gives decimal 0", [click("Edit2"), SELECT_ALL, key("BackSpace")], "0", "", "16", "Basis 16",
-     True),
-    # Changing the base re-expresses the decimal value; "$" only in base 16.
-    ("base typed 8", type_into("Edit1", "255") + type_into("SpinEdit1", "8"), "255", "377", "8", "Basis 8", False),
-    ("base typed 8 and back to 16", type_into("Edit1", "255") + type_into("SpinEdit1", "8") + [SELECT_ALL,
-     type_text("16")], "255", "FF", "16", "Basis 16", True),
-    ("base Down, Down, Up keys", type_into("Edit1", "255") + [click("SpinEdit1"), key("Down", "Down", "Up")],
-     "255", "120", "15", "Basis 15", False),
-    ("base down button", type_into("Edit1", "255") + [spin_button(-1)], "255", "120", "15", "Basis 15", False),
-    ("base up button at 16 stays, then Down", [spin_button(+1), key("Down")], "23218", "6D2D", "15", "Basis 15",
-     False),
-    ("base Down key at 2 stays, then Up", type_into("SpinEdit1", "2") + [key("Down", "Up")], "23218", "1011211221",
-     "3", "Basis 3", False),
-    # The base field's filter: only digits, signs and the decimal separator.
-    ("base g refused", type_into("SpinEdit1", "1g2"), "23218", "1152A", "12", "Basis 12", False),
-    ("base refused letter keeps the selection", [click("SpinEdit1"), SELECT_ALL, type_text("g3")], "23218",
-     "1011211221", "3", "Basis 3", False),
-    ("base hexadecimal letters refused", type_into("SpinEdit1", "1a2F"), "23218", "1152A", "12", "Basis 12", False),
-    # Bases outside 2..16 while typed, corrected when the focus leaves.
-    ("base typed 0 keeps base-N", type_into("Edit1", "255") + type_into("SpinEdit1", "0"), "255", "FF", "0",
-     "Basis 0", False),
-    ("base typed 20 shows Basis 20", type_into("Edit1", "$FF") + type_into("SpinEdit1", "20"), "$FF", "CF", "20",
-     "Basis 20", False),
-    ("base 20 corrected to 16 on Tab", type_into("Edit1", "$FF") + type_into("SpinEdit1", "20") + [TAB], "$FF",
-     "FF", "16", "Basis 16", True),
-    ("base 20, click into base-N: converted twice", type_into("Edit1", "$FF") + type_into("SpinEdit1", "20") +
-     [click("Edit2")], "255", "FF", "16", "Basis 16", True),
-    ("base 0 corrected to 2 on Tab", type_into("Edit1", "255") + type_into("SpinEdit1", "0") + [TAB], "255",
-     "11111111", "2", "Basis 2", False),
-    ("base 0, Shift+Tab into base-N: converted twice", type_into("Edit1", "007") + type_into("SpinEdit1", "0") +
-     [BACKTAB], "7", "111", "2", "Basis 2", False),
-    # Pasted text: its first line only, taken as it is, of any length.
-    ("base-N lines pasted keep the first", paste_into("Edit2", "FF\n123"), str(int("FF", 16)), "FF", "16",
-     "Basis 16", True),
-    ("base-N ff CR LF pasted, kept lower-case", paste_into("Edit2", "ff\r\n1"), str(int("ff", 16)), "ff", "16",
-     "Basis 16", True),
-    ("decimal 255 LF pasted", paste_into("Edit1", "255\n"), "255", format(255, "X"), "16", "Basis 16", True),
-    ("decimal inner line break pasted by Shift+Insert", paste_into("Edit1", "25\n5", ("shift+Insert",)), "25",
-     format(25, "X"), "16", "Basis 16", True),
-    ("base-N 40000 zeros and FF pasted", paste_into("Edit2", LONG_NUMBER), str(int(LONG_NUMBER, 16)), LONG_NUMBER,
-     "16", "Basis 16", True),
-    ("decimal pasted with characters outside Windows-1252", paste_into("Edit1", "1Ж2\U0001F600"), "1Ж2\U0001F600",
-     "", "16", "Basis 16", True),
-    ("base-N lines pasted from the context menu", [click("Edit2"), SELECT_ALL, paste_from_menu("Edit2", "FF\nEE")],
-     str(int("FF", 16)), "FF", "16", "Basis 16", True),
-    ("base g pasted, taken, reads as 2", paste_into("SpinEdit1", "g"), "23218", format(23218, "b"), "g", "Basis 2",
-     False),
-]
+def scenario_classes(parts):
+    """The table's rows as test cases, dealt into parts classes by turns, so
+    that each part can run beside the others in a prefix of its own."""
+    scenarios = read_scenarios()
+    return [
+        type(f"Scenarios{part + 1}of{parts}", (ProgramCase,), {
+            f"test_{number:03}_{re.sub(r'[^0-9A-Za-z]+', '_', scenario.name)}": scenario_case(scenario)
+            for number, scenario in enumerate(scenarios) if number % parts == part
+        })
+        for part in range(parts)
+    ]
 
 
-class FieldTest(ProgramCase):
-    def test_fields_after_keys_and_clicks(self):
-        keys = ("decimal", "baseN", "base", "caption", "dollar")
-        for name, steps, *expected in FIELD_ROWS:
-            with self.subTest(name), self.started() as program:
-                self.play(program, steps)
-                program.wait_until(f"the fields after '{name}'", View.fields, dict(zip(keys, expected)),
-                                   patience_for(expected))
+Scenarios1of2, Scenarios2of2 = scenario_classes(2)
 
 
 class WindowTest(ProgramCase):
-    def test_first_state(self):
+    def test_kept_on_top_and_centred(self):
         with self.started() as program:
-            view = program.read()
-        window = view.window
-        self.assertEqual(window["title"], "Umrechnen")
+            window = program.read().window
         self.assertTrue(window["topmost"], "the window is not kept on top")
-        self.assertEqual(window["outer"], OUTER, "outer size 326 x 144, centred on the screen")
-        texts = {name: view.text(name) for name in ("Label1", "Label4", "Label3", "LDollar", "Button3")}
-        self.assertEqual(texts, {"Label1": "Dezimal", "Label4": "Basis", "Label3": HINT, "LDollar": "$",
-                                 "Button3": "Schließen"})
+        form = CONTROLS["form"]
+        left, top = ((screen - size) // 2 for screen, size in zip(SCREEN, (form.width, form.height)))
+        self.assertEqual(window["outer"], [left, top, left + form.width, top + form.height],
+                         f"outer size {form.width} x {form.height}, centred on the screen")
 
     def test_control_places(self):
         # Client-area rectangles: left, top, right, bottom.
         with self.started() as program:
             view = program.read()
-        for name, rect in {"Edit1": [16, 62, 137, 83], "Edit2": [184, 62, 305, 83],
-                           "Button3": [184, 8, 259, 33]}.items():
-            self.assertEqual(view.get(name)["rect"], rect, name)
+        for key in ("decimal", "baseN", "close"):
+            control = CONTROLS[key]
+            rect = [control.left, control.top, control.left + control.width, control.top + control.height]
+            self.assertEqual(view.get(control.name)["rect"], rect, control.name)
         box = [c["rect"] for c in view.controls if wine_window.inside(c["rect"], wine_window.SPIN_BOX)]
         covered = [min(r[0] for r in box), min(r[1] for r in box), max(r[2] for r in box), max(r[3] for r in box)]
         self.assertEqual(covered, list(wine_window.SPIN_BOX), "the base field's box")
 
 
-# name, then each key after the first state with the focus it leads to and
-# whether that control's whole text is selected: a field reached by Tab or
-# Shift+Tab has it selected, also after it was typed into.
-FOCUS_ROWS = [
-    ("Tab cycle", [(TAB, "Edit2", True), (TAB, "SpinEdit1", True), (TAB, "Button3", False),
-                   (TAB, "Edit1", True)]),
-    ("Shift+Tab cycle", [(BACKTAB, "Button3", False), (BACKTAB, "SpinEdit1", True), (BACKTAB, "Edit2", True),
-                         (BACKTAB, "Edit1", True)]),
-    ("Left on close button", [(BACKTAB, "Button3", False), (key("Left"), "SpinEdit1", True)]),
-    ("Up on close button", [(BACKTAB, "Button3", False), (key("Up"), "SpinEdit1", True)]),
-    ("Right on close button", [(BACKTAB, "Button3", False), (key("Right"), "Edit1", True)]),
-    ("Down on close button", [(BACKTAB, "Button3", False), (key("Down"), "Edit1", True)]),
-    ("Tab into a field of typed text", [(TAB, "Edit2", True), (type_text("ab"), "Edit2", False),
-                                        (BACKTAB, "Edit1", True), (TAB, "Edit2", True)]),
-]
-
-TEXT_AREAS = ("Edit1", "Edit2", "SpinEdit1")
-
-
-def focus_and_selection(view):
-    focused = view.focused()
-    whole = focused in TEXT_AREAS and view.selected(focused) == view.text(focused) != ""
-    return focused, whole
-
-
-class FocusTest(ProgramCase):
-    def test_tab_order_and_auto_select(self):
-        for name, keys in FOCUS_ROWS:
-            with self.subTest(name), self.started() as program:
-                for number, (step, focused, whole) in enumerate(keys, 1):
-                    step(program)
-                    program.wait_until(f"{name}: the focus and whether all is selected after key {number}",
-                                       focus_and_selection, (focused, whole))
-
-    def test_click_selects_nothing(self):
-        for name in TEXT_AREAS:
-            with self.subTest(name), self.started() as program:
-                click(name)(program)
-                program.wait_until(f"the focus in {name}, nothing selected",
-                                   lambda view: (view.focused(), view.selected(name)), (name, ""))
-
-
 def base_text(view):
-    return view.text("SpinEdit1")
+    return view.text(BASE)
 
 
 @contextlib.contextmanager
@@ -305,31 +337,6 @@ def mouse_button_held(point):
 
 
 class SpinButtonTest(ProgramCase):
-    def test_press_moves_focus_in_and_selects(self):
-        # At 16 the up button cannot step, so the state holds as long as the
-        # button is held; Down afterwards shows the field kept the focus.
-        with self.started() as program:
-            click("Edit2")(program)
-            program.wait_until("the focus in the base-N field", View.focused, "Edit2")
-            with mouse_button_held(program.view.spin_button(+1)):
-                program.wait_until("the focus in the base field, its text selected, on the press",
-                                   lambda view: (view.focused(), base_text(view), view.selected("SpinEdit1")),
-                                   ("SpinEdit1", "16", "16"))
-            key("Down")(program)
-            program.wait_until("base 15 after the release and Down", base_text, "15")
-
-    def test_release_off_the_button_adds_no_step(self):
-        with self.started() as program:
-            self.play(program, type_into("SpinEdit1", "8"))
-            program.wait_until("base 8", base_text, "8")
-            down = program.view.spin_button(-1)
-            off = program.view.centre("Edit2")
-            # One command, so the pointer leaves long before a repeat is due.
-            xdotool("mousemove", *map(str, down), "mousedown", "1",
-                    "mousemove", *map(str, off), "mouseup", "1")
-            key("Up")(program)
-            program.wait_until("base 9: the release off the button stepped nothing, Up one", base_text, "9")
-
     def test_held_button_repeats(self):
         # Held from 2, the button steps 400, 500 and 600 ms after the press.
         # At every reading the steps so far are at most what the time held
@@ -346,7 +353,7 @@ class SpinButtonTest(ProgramCase):
     def hold_until_third_step(self):
         """Holds the up button from base 2 until it has stepped three times; the seconds that took."""
         with self.started() as program:
-            self.play(program, type_into("SpinEdit1", "2"))
+            Player(program).play(parse_steps('type-into base "2"'))
             program.wait_until("base 2", base_text, "2")
             with mouse_button_held(program.view.spin_button(+1)) as pressed:
                 steps = 0
@@ -367,25 +374,8 @@ def most_repeat_steps(held):
     return 0 if held < FIRST_REPEAT_S else 1 + int((held - FIRST_REPEAT_S) / REPEAT_S)
 
 
-def close_through_window_manager(program):
-    subprocess.run(["wmctrl", "-c", "Umrechnen"], check=True)
-
-
-# name, steps that close the window
-CLOSE_ROWS = [
-    ("click on the close button", [click("Button3")]),
-    ("Space on the close button", [BACKTAB, key("space")]),
-    ("the frame's close, through the window manager", [close_through_window_manager]),
-    ("Alt+F4", [key("alt+F4")]),
-]
-
-
-class CloseTest(ProgramCase):
-    def test_closing_ends_the_program(self):
-        for name, steps in CLOSE_ROWS:
-            with self.subTest(name), self.started() as program:
-                self.play(program, steps)
-                self.assertEqual(program.wait_for_exit(), 0, f"exit status after {name}")
+def least_repeat_steps(held):
+    return most_repeat_steps(held - HELD_LATE_S)
 
 
 if __name__ == "__main__":

@@ -1,4 +1,4 @@
-"""The Windows program under Wine, as the tests in this folder drive it.
+"""The Windows program under Wine, as the Wine tests (tests/wine) drive it.
 
 The program runs in the test's Wine prefix on the display that
 scripts/with-display.sh made; keys and mouse buttons go to it through the X
@@ -7,18 +7,17 @@ Win32 API by WindowProbe.exe, which runs beside it under the same Wine server
 and answers one JSON line for each "state" asked on its input.
 
 The controls are told apart by their place in the window's client area, the
-places of the window's form, which these tests know on their own.
+places of the controls' one list (tests/support/controls.tsv), which the tests
+know on their own.
 """
 
 import json
 import os
-import pathlib
 import subprocess
-import sys
 import tempfile
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "support"))
-import polling  # noqa: E402  (found through the line above)
+import polling
+from scenarios import CONTROLS
 
 WINE_RUN = os.environ["UMRECHNEN_WINE_RUN"]
 PROBE = os.environ["UMRECHNEN_PROBE"]
@@ -28,19 +27,13 @@ PROGRAM = os.environ.get("UMRECHNEN_PROGRAM", "")
 # busy cores and Wine's first start of a window in a new prefix.
 PATIENCE_SECONDS = 30
 
-# Each control's top-left corner in the client area.
-PLACES = {
-    "Edit1": (16, 62),
-    "Edit2": (184, 62),
-    "Button3": (184, 8),
-    "Label1": (16, 40),
-    "Label2": (184, 40),
-    "Label3": (64, 96),
-    "Label4": (24, 8),
-    "LDollar": (172, 62),
-}
+# Each control's top-left corner in the client area, by its object name; the
+# base field, a box of several windows, is found by its box instead.
+PLACES = {c.name: (c.left, c.top) for c in CONTROLS.values() if c.kind not in {"form", "spin"}}
+BASE = CONTROLS["base"].name
 # The base field's box: its text area and its two small buttons lie inside.
-SPIN_BOX = (80, 8, 80 + 57, 8 + 22)
+SPIN_BOX = (CONTROLS["base"].left, CONTROLS["base"].top, CONTROLS["base"].left + CONTROLS["base"].width,
+            CONTROLS["base"].top + CONTROLS["base"].height)
 # How far a control's corner may lie from its place and still be told apart
 # from its neighbours; the places themselves are checked exactly elsewhere.
 NEAR = 4
@@ -63,7 +56,7 @@ class View:
 
     def find(self, name):
         """The control called name, or None."""
-        if name == "SpinEdit1":
+        if name == BASE:
             return next((c for c in self.controls if is_text_area(c) and inside(c["rect"], SPIN_BOX)), None)
         left, top = PLACES[name]
         return next(
@@ -83,14 +76,14 @@ class View:
     def focused(self):
         """The name of the control that holds the keyboard focus, else the focused window's class."""
         focus = self.window["focus"]
-        for name in [*PLACES, "SpinEdit1"]:
+        for name in [*PLACES, BASE]:
             control = self.find(name)
             if control and control["hwnd"] == focus:
                 return name
         # A window of the base field's box other than its text area.
         for control in self.controls:
             if control["hwnd"] == focus:
-                return "SpinEdit1" if inside(control["rect"], SPIN_BOX) else control["class"]
+                return BASE if inside(control["rect"], SPIN_BOX) else control["class"]
         return "nothing" if focus == 0 else "the window itself" if focus == self.window["hwnd"] else str(focus)
 
     def selected(self, name):
@@ -100,13 +93,13 @@ class View:
         return control["text"][start:end]
 
     def fields(self):
-        """What the field rows compare: the three texts, the caption, the dollar sign."""
+        """The three texts, the caption and whether the dollar sign shows."""
         return {
-            "decimal": self.text("Edit1"),
-            "baseN": self.text("Edit2"),
-            "base": self.text("SpinEdit1"),
-            "caption": self.text("Label2"),
-            "dollar": self.get("LDollar")["visible"],
+            "decimal": self.text(CONTROLS["decimal"].name),
+            "baseN": self.text(CONTROLS["baseN"].name),
+            "base": self.text(BASE),
+            "caption": self.text(CONTROLS["baseNCaption"].name),
+            "dollar": self.get(CONTROLS["dollar"].name)["visible"],
         }
 
     def on_screen(self, client_x, client_y):
@@ -118,7 +111,7 @@ class View:
 
     def spin_button(self, direction):
         """The screen point in the middle of the base field's up (+1) or down (-1) button."""
-        text_area = self.get("SpinEdit1")["rect"]
+        text_area = self.get(BASE)["rect"]
         buttons = [
             c["rect"] for c in self.controls if inside(c["rect"], SPIN_BOX) and not inside(text_area, c["rect"])
         ]
@@ -157,9 +150,6 @@ class Probe:
     def window(self):
         """The program's window as a dict, or None."""
         return json.loads(self.ask("state"))["window"]
-
-    def wait_for_window_gone(self):
-        polling.wait_for("the window Umrechnen gone", lambda: self.probe.window() is None, PATIENCE_SECONDS)
 
     def stop(self):
         self.process.stdin.close()
@@ -245,8 +235,8 @@ class Program:
         is on its window too, which a busy window manager gives it later."""
         self.wait_until(
             "the focus in the decimal field, its whole text selected",
-            lambda view: (view.focused(), view.selected("Edit1")),
-            ("Edit1", "23218"),
+            lambda view: (view.focused(), view.selected(CONTROLS["decimal"].name)),
+            (CONTROLS["decimal"].name, CONTROLS["decimal"].text),
         )
         polling.wait_for_value("the X keyboard focus on the window Umrechnen", x_focus_on_program, True,
                                PATIENCE_SECONDS)
