@@ -46,7 +46,9 @@ public:
 
     // Shows the main form and returns the loop's exit code once it closes.
     // Where the toolkit's own teardown can hang, the process ends there with
-    // that code instead: nothing after Run() may matter.
+    // that code instead: nothing after Run() may matter. In a web page, whose
+    // event loop is the browser's, it does not return at all: the program
+    // runs on in the page's events and ends as its main form closes.
     int Run();
 
 private:

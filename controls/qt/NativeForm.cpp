@@ -24,11 +24,12 @@ namespace {
 
 // The form's own scroll bars rather than a QScrollArea: a scroll area puts its
 // viewport and a content widget between the form and its controls, and Qt's
-// accessibility reads it as a scroll area holding a viewport holding a client,
-// so the window's controls (which the tests and screen readers find as the
-// window's children, the hint label left out of them) would sit three levels
-// deeper; the controls would no longer be the form's children either, which
-// the focus, the menu hand-over and the form's own accessibility rely on.
+// accessibility shows the scroll area, the viewport and the content widget as
+// three nested nodes between the window and its controls (which the tests and
+// screen readers find as the window's children, the hint label left out of
+// them), with the bars' two containers beside them.
+// The controls would no longer be the form's children either, which the
+// focus, the menu hand-over and the form's own accessibility rely on.
 QScrollBar* NewScrollBar(Qt::Orientation orientation, QWidget* form) {
     auto* bar = new QScrollBar(orientation, form);
     bar->setFocusPolicy(Qt::NoFocus);

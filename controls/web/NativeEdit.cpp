@@ -21,6 +21,7 @@ Edit::Edit(Form& form, const char* name, const TBounds& bounds)
     SetElement(input_);
     listeners_.On(input_, "beforeinput", [this](const val& event) { Typing(event); });
     listeners_.On(input_, "input", [this](const val&) { Arrived(); });
+    listeners_.On(input_, "compositionend", [this](const val& event) { Composed(event); });
     listeners_.On(input_, "paste",
                   [this](const val& event) { ArrivedWhole(event, "clipboardData"); });
     listeners_.On(input_, "drop",
@@ -81,6 +82,25 @@ void Edit::Typing(const val& event) {
     }
 }
 
+// An input method's text is typed too, but the browser lets no one change it
+// while it is composed: once it stands in the field, it is upper-cased there.
+void Edit::Composed(const val& event) {
+    if (charCase_ != ecUpperCase || event["data"].isNull() || event["data"].isUndefined()) {
+        return;
+    }
+    const std::u16string composed = Utf16Of(event["data"]);
+    const std::u16string upper = UpperCaseTyped(composed);
+    const int end = input_["selectionEnd"].as<int>();
+    const int start = end - static_cast<int>(composed.size());
+    if (upper == composed || start < 0 ||
+        Utf16Of(input_["value"])
+                .compare(static_cast<std::size_t>(start), composed.size(), composed) != 0) {
+        return;
+    }
+    input_.call<void>("setSelectionRange", start, end);
+    Insert(upper);
+}
+
 void Edit::Arrived() {
     if (!realChange_(Utf16Of(input_["value"]))) {
         return;
@@ -102,7 +122,24 @@ void Edit::ArrivedWhole(const val& event, const char* transfer) {
     }
     event.call<void>("preventDefault");
     TakeFocusForEdit();
+    if (event["type"].as<std::string>() == "drop") {
+        PlaceCaretAt(event);
+    }
     Insert(FirstLine(text));
+}
+
+// Where the browser tells the place in the text under the pointer; elsewhere
+// the caret stays where it was.
+void Edit::PlaceCaretAt(const val& event) const {
+    const val document = input_["ownerDocument"];
+    if (document["caretPositionFromPoint"].isUndefined()) {
+        return;
+    }
+    const val position =
+        document.call<val>("caretPositionFromPoint", event["clientX"], event["clientY"]);
+    if (!position.isNull() && position["offsetNode"].strictlyEquals(input_)) {
+        input_.call<void>("setSelectionRange", position["offset"], position["offset"]);
+    }
 }
 
 // Tab, Shift+Tab and the form's first activation select the whole text; a

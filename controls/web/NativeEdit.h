@@ -41,8 +41,10 @@ protected:
 
 private:
     void Typing(const val& event);
+    void Composed(const val& event);
     void Arrived();
     void ArrivedWhole(const val& event, const char* transfer);
+    void PlaceCaretAt(const val& event) const;
     void FocusArrived(const val& event);
     // Inserts `text` at the selection as the browser inserts typed text, so
     // that undo takes it back.

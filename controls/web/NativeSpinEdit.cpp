@@ -35,6 +35,15 @@ bool PointerOn(const val& element, const val& event) {
            y >= box["top"].as<double>() && y < box["bottom"].as<double>();
 }
 
+// One of the two buttons: its id the field's name and its part, left out of
+// the accessibility tree, where the spin button's own actions step.
+val ButtonElement(const val& document, const char* name, const char* part) {
+    val element = MakeElement(document, "span", (std::string(name) + "-" + part).c_str());
+    element["classList"].call<void>("add", val(std::string("spin-") + part));
+    element.call<void>("setAttribute", val("aria-hidden"), val("true"));
+    return element;
+}
+
 void SetNumber(const val& element, const char* attribute, std::int32_t number) {
     element.call<void>("setAttribute", val(attribute), val(std::to_string(number)));
 }
@@ -45,10 +54,8 @@ void SetNumber(const val& element, const char* attribute, std::int32_t number) {
 // edge.
 SpinEdit::SpinEdit(Form& form, const char* name, const TBounds& bounds)
     : Edit(form, name, {0, 0, bounds.Width, bounds.Height}),
-      decimalSeparator_(DecimalSeparator()), up_{MakeElement(form.Document(), "span",
-                                                             (std::string(name) + "-up").c_str()),
-                                                 1},
-      down_{MakeElement(form.Document(), "span", (std::string(name) + "-down").c_str()), -1} {
+      decimalSeparator_(DecimalSeparator()), up_{ButtonElement(form.Document(), name, "up"), 1},
+      down_{ButtonElement(form.Document(), name, "down"), -1} {
     val box = MakeElement(form.Document(), "span");
     box["classList"].call<void>("add", val("spin"));
     Place(box, bounds);
@@ -111,9 +118,6 @@ void SpinEdit::TextChanged() {
 }
 
 void SpinEdit::AddButton(const val& box, const SpinButton* button) {
-    button->element["classList"].call<void>("add",
-                                            val(button->direction > 0 ? "spin-up" : "spin-down"));
-    button->element.call<void>("setAttribute", val("aria-hidden"), val("true"));
     box.call<void>("append", button->element);
     listeners_.On(button->element, "pointerdown", [this, button](const val& event) {
         if (event["button"].as<int>() == 0) {
