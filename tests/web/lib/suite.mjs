@@ -1,7 +1,7 @@
 // The frame of every browser test program: the chosen browser (or a skip
 // when it is missing), one server over the page's folder, and a fresh page
 // for each test. The folder is UMRECHNEN_WEB_ROOT, the build's static files.
-import { after, before } from 'node:test';
+import { after, afterEach, before } from 'node:test';
 
 import { browserName, launch, skipUnlessInstalled } from './browser.mjs';
 import { startServer } from './server.mjs';
@@ -19,6 +19,13 @@ before(async () => {
   context.browser = await launch(BROWSER);
 });
 
+// Each test's browser contexts go with it, so that a long run keeps no page
+// of an earlier test busy beside the next one.
+const opened = [];
+afterEach(async () => {
+  await Promise.all(opened.splice(0).map((incognito) => incognito.close().catch(() => {})));
+});
+
 after(async () => {
   await context.browser?.close();
   await context.server?.stop();
@@ -28,6 +35,7 @@ after(async () => {
 // storage from another test), with the program started in it.
 export async function freshPage(url = context.server.url()) {
   const incognito = await context.browser.createBrowserContext();
+  opened.push(incognito);
   const page = await incognito.newPage();
   // Every wait of a test is for an effect that comes within a second or two.
   page.setDefaultTimeout(10000);
