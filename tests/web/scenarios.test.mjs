@@ -209,10 +209,28 @@ async function play(page, [word, ...args]) {
   }
 }
 
-for (const scenario of readScenarios()) {
+// UMRECHNEN_GROUP=K/N plays every N-th row from the K-th (1-based), so that
+// N programs share the table and run side by side; unset, all rows.
+const [group, groups] = (/^\d+\/\d+$/.test(process.env.UMRECHNEN_GROUP ?? '')
+  ? process.env.UMRECHNEN_GROUP : '1/1').split('/').map(Number);
+const rows = readScenarios().filter((_, index) => index % groups === group - 1);
+
+// One page for all rows, each row a new start of the program in it: a new
+// navigation loads the page afresh, a few times faster than a new browser
+// context for every row. A row that ended the program by closing the page
+// leaves the next one a new page.
+let shared = null;
+async function startedPage() {
+  if (!shared || shared.isClosed()) shared = await freshPage(null, { keep: true });
+  await shared.mouse.reset(); // no button left held by a row that failed
+  shared.errors.length = 0;
+  await open(shared, context.server.url());
+  return shared;
+}
+
+for (const scenario of rows) {
   test(scenario.name, { skip: scenario.webReason || false }, async () => {
-    const page = await freshPage(null);
-    await open(page, context.server.url());
+    const page = await startedPage();
     for (const step of scenario.steps) {
       await play(page, step);
     }

@@ -32,10 +32,11 @@ after(async () => {
 });
 
 // A new page in a browser context of its own (no service worker, cache or
-// storage from another test), with the program started in it.
-export async function freshPage(url = context.server.url()) {
+// storage from another test), at `url` when one is given. The context is
+// closed after the test, unless `keep` asks to keep it for the tests after.
+export async function freshPage(url = context.server.url(), { keep = false } = {}) {
   const incognito = await context.browser.createBrowserContext();
-  opened.push(incognito);
+  if (!keep) opened.push(incognito);
   const page = await incognito.newPage();
   // Every wait of a test is for an effect that comes within a second or two.
   page.setDefaultTimeout(10000);
