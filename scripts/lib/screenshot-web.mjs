@@ -4,6 +4,7 @@
 // SCALE is the device pixel ratio (2 for a 2x shot); the browser draws the
 // form's CSS pixels that many device pixels wide.
 import { launch, skipUnlessInstalled } from '../../tests/web/lib/browser.mjs';
+import { waitFor, waitReady } from '../../tests/web/lib/page.mjs';
 import { startServer } from '../../tests/web/lib/server.mjs';
 
 const [name, site, out, scale = '1'] = process.argv.slice(2);
@@ -13,9 +14,9 @@ const browser = await launch(name, { width: 400, height: 240, deviceScaleFactor:
 try {
   const page = await browser.newPage();
   await page.goto(server.url());
-  await page.waitForSelector('#Form1');
+  await waitReady(page);
   // As at the start: the decimal field focused, its text selected.
-  await page.waitForFunction(() => document.activeElement?.id === 'Edit1');
+  await waitFor(page, () => document.activeElement?.id === 'Edit1');
   const margin = 12;
   const clip = await page.evaluate((gap) => {
     const boxes = [...document.body.children].filter((element) => element.checkVisibility())

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { chord, click, open, selector, shown, text, waitReady, waitText } from './lib/page.mjs';
+import { chord, click, mayClose, open, shown, text, waitFor, waitReady, waitText } from './lib/page.mjs';
 import { startServer } from './lib/server.mjs';
 import { BROWSER, WEB_ROOT, context, freshPage } from './lib/suite.mjs';
 import { CONTROLS } from './lib/table.mjs';
@@ -26,7 +26,7 @@ test('Schließen closes a window that the page opened', async () => {
   const page = await popup;
   await waitReady(page);
   const closed = new Promise((resolve) => page.once('close', resolve));
-  await click(page, 'close');
+  await mayClose(page, () => click(page, 'close'));
   await closed;
   assert.ok(page.isClosed());
 });
@@ -37,7 +37,7 @@ test('where the window may not close, the form goes and a German line says the p
   await open(page, context.server.url());
   assert.ok((await page.evaluate(() => history.length)) > 1);
   await click(page, 'close');
-  await page.waitForFunction((form) => {
+  await waitFor(page, (form) => {
     const element = document.querySelector(form);
     return !element || !element.checkVisibility();
   }, {}, FORM);
@@ -55,7 +55,7 @@ test('once loaded, the page starts and converts with the server gone', async () 
   const server = await startServer(WEB_ROOT);
   const page = await freshPage(null);
   await open(page, server.url());
-  await page.waitForFunction(() => navigator.serviceWorker?.controller?.state === 'activated');
+  await waitFor(page, () => navigator.serviceWorker?.controller?.state === 'activated');
   const cached = server.requests.length;
   await server.stop();
   if (BROWSER === 'chromium') await page.setOfflineMode(true);
@@ -87,7 +87,7 @@ test('the picture-in-picture control is there exactly where the browser offers i
   assert.match(outside[0], /\p{L}{3,}/u, 'the control is labelled');
   const before = await visibleText(page);
   await (await controls.evaluateHandle((elements) => elements[0])).click();
-  await page.waitForFunction((form) =>
+  await waitFor(page, (form) =>
     documentPictureInPicture.window?.document.querySelector(form)?.checkVisibility(), {}, FORM);
   const size = await page.evaluate(() =>
     [documentPictureInPicture.window.innerWidth, documentPictureInPicture.window.innerHeight]);

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { chord, click, focused, id, open, text, waitReady, waitText } from './lib/page.mjs';
+import { chord, click, focused, id, open, text, waitFor, waitReady, waitText } from './lib/page.mjs';
 import { context, freshPage } from './lib/suite.mjs';
 import { CONTROLS } from './lib/table.mjs';
 
@@ -67,10 +67,10 @@ test('the base field refuses a letter with one beep, and no sound comes before a
   await click(page, 'base');
   await page.keyboard.press('End');
   await page.keyboard.type('g');
-  await page.waitForFunction(() => window.soundCounts.tones === 1);
+  await waitFor(page, () => window.soundCounts.tones === 1);
   assert.equal(await text(page, 'base'), CONTROLS.base.text);
   await page.keyboard.type('x');
-  await page.waitForFunction(() => window.soundCounts.tones === 2);
+  await waitFor(page, () => window.soundCounts.tones === 2);
   // A digit is taken without a sound.
   await page.keyboard.press('Backspace');
   await page.keyboard.type('2');

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { chord, click, copyToClipboard, id, open, spinButtonPoint, text, waitText } from './lib/page.mjs';
+import { chord, click, copyToClipboard, id, mayClose, open, spinButtonPoint, text, waitFor, waitText } from './lib/page.mjs';
 import { Text, readScenarios } from './lib/scenarios.mjs';
 import { context, freshPage } from './lib/suite.mjs';
 import { CONTROLS } from './lib/table.mjs';
@@ -107,7 +107,7 @@ async function expectState(page, check, args) {
     if (page.isClosed()) return;
     // Where the browser does not let the page close its window: the form
     // goes and a German line says that the program has ended.
-    await page.waitForFunction((form) => !document.getElementById(form)?.checkVisibility(), {}, NAMES.form);
+    await waitFor(page, (form) => !document.getElementById(form)?.checkVisibility(), {}, NAMES.form);
     assert.match(await page.evaluate(() => document.body.innerText), /beendet/);
     return;
   }
@@ -125,7 +125,7 @@ async function expectState(page, check, args) {
     // release's step may follow more than one.
     const most = mostRepeatSteps(performance.now() - pressed.sent + EARLY_MS) + 1;
     const sign = pressed.direction === 'up' ? 1 : -1;
-    await page.waitForFunction((field, base, way, held) =>
+    await waitFor(page, (field, base, way, held) =>
       way * (Number(document.getElementById(field).value) - base) > held,
     {}, id('base'), pressed.base, sign, pressed.held);
     const steps = await baseSteps(page);
@@ -134,7 +134,7 @@ async function expectState(page, check, args) {
   }
   const wanted = check === 'changes' ? args.join(' ') : value(args[0]);
   try {
-    await page.waitForFunction(
+    await waitFor(page, 
       `(${checkState})(${JSON.stringify(check)}, ${JSON.stringify(NAMES)}) === ${JSON.stringify(wanted)}`,
       { timeout: 5000 });
   } catch {
@@ -198,7 +198,7 @@ async function play(page, [word, ...args]) {
     case 'idle': {
       // Measured on the page's clock, so that the wait is the page's time.
       const start = await page.evaluate(() => performance.now());
-      return page.waitForFunction((since, span) => performance.now() - since >= span, {}, start, IDLE_MS);
+      return waitFor(page, (since, span) => performance.now() - since >= span, {}, start, IDLE_MS);
     }
     case 'watch':
       return page.evaluate(watchChanges, [NAMES.decimal, NAMES.baseN, NAMES.base]);
@@ -232,7 +232,8 @@ for (const scenario of rows) {
   test(scenario.name, { skip: scenario.webReason || false }, async () => {
     const page = await startedPage();
     for (const step of scenario.steps) {
-      await play(page, step);
+      // Any action may end the program.
+      await (step[0] === 'expect' ? play(page, step) : mayClose(page, () => play(page, step)));
     }
     if (!page.isClosed()) assert.deepEqual(page.errors, []);
   });

@@ -7,6 +7,37 @@ import { CONTROLS } from './table.mjs';
 export const id = (key) => CONTROLS[key].name;
 export const selector = (key) => `#${CONTROLS[key].name}`;
 
+// Waits until `predicate` (a function of the page, given `args`, or an
+// expression) is true in the page, asking it again and again from here, and
+// returns its value. puppeteer's own waitForFunction polls with a function
+// it makes in the page, which a page whose policy forbids eval refuses in
+// Firefox ESR 140; asking from here needs nothing of the page's policy.
+export async function waitFor(page, predicate, { timeout = 10000 } = {}, ...args) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    const value = await page.evaluate(predicate, ...args);
+    if (value) return value;
+    if (Date.now() > deadline) {
+      throw new Error(`waited ${timeout} ms in vain for ${String(predicate).slice(0, 200)}`);
+    }
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 10)));
+  }
+}
+
+// Runs `action` on `page`, which may end with the page's window closed
+// under it: then the browser may answer the input call with an error (Firefox
+// ESR 140 does) and the page's close is what counts.
+export async function mayClose(page, action) {
+  const closed = new Promise((resolve) => page.once('close', resolve));
+  try {
+    return await action();
+  } catch (error) {
+    const timeout = new Promise((resolve) => setTimeout(resolve, 5000, 'open'));
+    if (page.isClosed() || await Promise.race([closed, timeout]) !== 'open') return undefined;
+    throw error;
+  }
+}
+
 // The program has started: the form is there, which it is only once its
 // controls are bound and take input.
 export async function waitReady(page) {
@@ -35,7 +66,7 @@ export const focused = (page) => page.evaluate(() => document.activeElement?.id 
 
 export async function waitText(page, key, expected) {
   try {
-    await page.waitForFunction(`(${readText})(${JSON.stringify(id(key))}) === ${JSON.stringify(expected)}`,
+    await waitFor(page, `(${readText})(${JSON.stringify(id(key))}) === ${JSON.stringify(expected)}`,
       { timeout: 5000 });
   } catch {
     throw new Error(`${key} shows ${JSON.stringify(await text(page, key))}, not ${JSON.stringify(expected)}`);
