@@ -5,8 +5,9 @@
 
 RESULTS_DIR holds conversion/*.json (one Google Benchmark run a round),
 keystroke.txt, startup.txt, startup-gnome.txt, footprint.txt and
-callgrind.txt, and where the Windows program ran under Wine,
-startup-wine.txt and footprint-wine.txt. Every row shows our figure, the
+callgrind.txt; where the Windows program ran under Wine, startup-wine.txt
+and footprint-wine.txt; and where the page was built, web-paint-BROWSER.txt
+(one per browser) and web-size.txt. Every row shows our figure, the
 reference's, their ratio and the goal for that ratio.
 
 A figure measured in rounds, ours and the reference's by turns, gives one
@@ -125,11 +126,18 @@ def keystroke_rows(path):
                          figures(ours, "p99_us"), figures(bare, "p99_us"), None)
 
 
-def startup_rows(path, desktop="", libraries=True):
+def sides(path):
+    """Each line's figures under its first word, program or reference, in
+    the order of the rounds."""
     runs = {"program": [], "reference": []}
     for line in path.read_text().splitlines():
         words, values = fields(line)
         runs[words[0]].append(values)
+    return runs
+
+
+def startup_rows(path, desktop="", libraries=True):
+    runs = sides(path)
 
     def figures(who, key):
         return [run[key] for run in runs[who]]
@@ -142,6 +150,21 @@ def startup_rows(path, desktop="", libraries=True):
     yield row(f"peak RSS 1 s after first paint{desktop}, KiB", "hwm_kb", 1.05)
     if libraries:
         yield row(f"shared objects loaded{desktop}", "libs", None)
+
+
+def web_rows(results):
+    """The page's first paint of the form in each browser against the bare
+    HTML page, and the size of its files; none where the page was not built."""
+    for path in sorted(results.glob("web-paint-*.txt")):
+        browser = path.stem.removeprefix("web-paint-")
+        runs = sides(path)
+        ours, bare = ([run["paint_ms"] for run in runs[side]] for side in ("program", "reference"))
+        yield rounds_row(f"page's first paint of the form, {browser}, ms ({len(ours)} rounds, vs bare HTML)",
+                         ours, bare, None)
+    size = results / "web-size.txt"
+    if size.exists():
+        yield from pair_rows(size, {"gzip": "page's files gzip -9, bytes (vs bare HTML)",
+                                    "bytes": "page's files, bytes (vs bare HTML)"})
 
 
 def pair_rows(path, titles):
@@ -188,6 +211,7 @@ def main():
         *pair_rows(results / "callgrind.txt",
                    {"instructions": "start-up instructions to first paint (callgrind Ir)"}),
         *wine_rows(results),
+        *web_rows(results),
     ]
     header = ("measure", "ours", "reference", "ratio", "95% interval", "goal", "verdict")
     lines = [header] + [cells(row) for row in rows]

@@ -119,6 +119,22 @@ class Pairing(unittest.TestCase):
         self.assertEqual(rows[0].verdict(), "MISSED")
         self.assertFalse(any("shared objects" in row.title for row in rows))
 
+    def test_page_paints_pair_by_round_in_each_browser(self):
+        (self.results / "web-paint-firefox.txt").write_text(
+            "program paint_ms=150\nreference paint_ms=100\nreference paint_ms=60\nprogram paint_ms=90\n")
+        (self.results / "web-paint-chromium.txt").write_text(
+            "program paint_ms=40\nreference paint_ms=20\n")
+        (self.results / "web-size.txt").write_text("gzip 60000 700\nbytes 190000 1500\n")
+        chromium, firefox, gzip, _ = table.web_rows(self.results)
+        self.assertIn("chromium", chromium.title)
+        self.assertEqual(chromium.ratios, [2.0])
+        self.assertIn("firefox", firefox.title)
+        self.assertEqual(firefox.ratios, [1.5, 1.5])
+        self.assertEqual((gzip.ours, gzip.reference), (60000, 700))
+
+    def test_no_page_built_gives_no_page_rows(self):
+        self.assertEqual(list(table.web_rows(self.results)), [])
+
     def test_conversion_pairs_by_round_file(self):
         # The second round ran on a machine four times slower, both sides alike.
         for name, nanoseconds in [("001", 10), ("002", 40)]:

@@ -6,12 +6,17 @@
 # 31); more rounds narrow a row's 95% interval, each start-up round costs
 # about two seconds. NO_WM=0 runs the start-ups under openbox instead of
 # a bare X server. The start-ups run with a session bus and the accessibility
-# bus, once plain and once as on GNOME. The table gives each row's verdict
+# bus, once plain and once as on GNOME. Where Emscripten is installed, the
+# page (the web presets' build) paints its form in each installed browser by
+# turns with a bare HTML page of the same controls, RUNS rounds, and its
+# files are weighed gzip-compressed. The table gives each row's verdict
 # against its goal: MISSED, UNSURE or met; the script still exits 0, as a
 # loaded machine moves the figures. The raw results stay in
 # build/bench/results.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=scripts/lib/presets.sh
+source "$root/scripts/lib/presets.sh"
 "$root/scripts/setup.sh"
 
 build=$root/build/bench
@@ -111,6 +116,40 @@ profile() {
 }
 echo "instructions $(profile program "$program") $(profile reference "$reference")" \
     >"$results/callgrind.txt"
+
+# The page's first paint against bare/index.html, in each browser that is
+# installed (first_paint.mjs exits 77 for one that is not), and the size of
+# all its files, each compressed as a server would send it.
+if command -v em++ >/dev/null; then
+    echo "the page's first paint, $runs interleaved rounds a browser..." >&2
+    build_preset web >/dev/null
+    site=$root/build/web/umrechnen-web
+    for browser in chromium firefox; do
+        status=0
+        UMRECHNEN_BROWSER=$browser UMRECHNEN_NODE_MODULES=$root/build/web/tests/web/node_modules \
+            node "$root/bench/web/first_paint.mjs" "$browser" "$runs" "$site" "$root/bench/web/bare" \
+            >"$results/web-paint-$browser.txt" 2>>"$results/web-paint.log" || status=$?
+        if ((status == 77)); then
+            rm "$results/web-paint-$browser.txt"
+        elif ((status != 0)); then
+            echo "the first-paint benchmark failed in $browser (see $results/web-paint.log)" >&2
+            exit "$status"
+        fi
+    done
+    weigh() { # FOLDER: the bytes of all its files, and gzip -9 of each added up
+        local file bytes=0 gzipped=0
+        while IFS= read -r -d '' file; do
+            bytes=$((bytes + $(stat -c %s "$file")))
+            gzipped=$((gzipped + $(gzip -9 -c "$file" | wc -c)))
+        done < <(find "$1" -type f -print0)
+        echo "$bytes $gzipped"
+    }
+    read -r site_bytes site_gzip < <(weigh "$site")
+    read -r bare_bytes bare_gzip < <(weigh "$root/bench/web/bare")
+    printf 'gzip %s %s\nbytes %s %s\n' "$site_gzip" "$bare_gzip" "$site_bytes" "$bare_bytes" >"$results/web-size.txt"
+else
+    echo "SKIP: the page's rows: em++ not installed" >&2
+fi
 
 python3 "$root/bench/table.py" "$results"
 if ((${#windows_tools_missing[@]})); then

@@ -31,7 +31,17 @@ resolve() {
     fi
     echo "$1"
 }
-installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+# Installed: the package itself, or an installed package that provides it
+# (a Node.js from elsewhere than Debian that brings its own npm).
+installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed' ||
+        dpkg-query -W -f='${Status}|${Provides}\n' 2>/dev/null | awk -F'|' -v name="$1" '
+            $1 == "install ok installed" {
+                count = split($2, provided, /, */)
+                for (i = 1; i <= count; i++) { sub(/ .*/, "", provided[i]); if (provided[i] == name) found = 1 }
+            }
+            END { exit !found }'
+}
 # Each package of the list that is not installed, resolved; an "if-offered"
 # one that apt's lists do not offer is followed by "absent": the release lacks
 # it (and before apt's lists are read, the other packages are missing too, so

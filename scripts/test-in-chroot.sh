@@ -9,6 +9,10 @@
 #
 #   scripts/test-in-chroot.sh bookworm|trixie|forky [FOLDER]
 #
+# CHROOT_COMMAND runs another command of the checkout there instead, e.g. one
+# half alone: CHROOT_COMMAND='scripts/setup.sh && source scripts/lib/presets.sh
+# && build_preset web && ctest --preset web' for the browser half.
+#
 # forky is Debian's testing release: debootstrap of Debian 12 has no script
 # of that name and makes it with the one for sid, and its -updates and
 # -security archives' Release files are at times older than their own
@@ -157,8 +161,9 @@ echo "== cloning commit $head into /root/umrechnen"
 git clone --quiet --no-hardlinks "$here/.." "$target/root/umrechnen"
 git -C "$target/root/umrechnen" checkout --quiet --detach "$head"
 
-echo "== scripts/test.sh in $release, as root, no display, CI=true"
+command=${CHROOT_COMMAND:-scripts/test.sh}
+echo "== $command in $release, as root, no display, CI=true"
 interruptible chroot "$target" /usr/bin/env -i \
     HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     LANG=C.UTF-8 TERM=dumb CI=true \
-    /bin/bash -c 'cd /root/umrechnen && scripts/test.sh' </dev/null
+    /bin/bash -c "cd /root/umrechnen && $command" </dev/null

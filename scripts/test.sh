@@ -36,3 +36,20 @@ else
     build_preset windows
     ctest --preset windows --no-tests=error --parallel "$(nproc)" --timeout 300
 fi
+
+# The program for the browser, built with Emscripten: the conversion tests as
+# WebAssembly under Node.js, and the page in headless Chromium and Firefox
+# (tests/web), each browser test in both. Where the release offers no
+# Emscripten or neither browser, the half is skipped and says so; a single
+# missing browser skips its own tests, which ctest reports.
+web_tools_missing=()
+command -v em++ >/dev/null || web_tools_missing+=(em++)
+if ! command -v chromium >/dev/null && ! command -v firefox-esr >/dev/null; then
+    web_tools_missing+=("chromium or firefox-esr")
+fi
+if ((${#web_tools_missing[@]})); then
+    echo "SKIP: the browser half: ${web_tools_missing[*]} not installed" >&2
+else
+    build_preset web
+    ctest --preset web --no-tests=error --parallel "$(nproc)" --timeout 600
+fi
