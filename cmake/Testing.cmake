@@ -48,8 +48,14 @@ function(umrechnen_add_test name)
     return()
   endif()
 
-  if(arg_GTEST)
+  if(arg_GTEST AND WIN32)
+    # Under Wine a program's status alone does not tell a crash from a pass:
+    # --gtest checks the program's own summary too.
     set(command ${UMRECHNEN_WINE_RUN} --gtest $<TARGET_FILE:${arg_GTEST}>)
+  elseif(arg_GTEST)
+    # Elsewhere (WebAssembly under Node.js) through the toolchain's emulator,
+    # which add_test puts before a target's file.
+    set(command ${arg_GTEST})
   elseif(arg_PYTHON)
     list(POP_FRONT arg_PYTHON script)
     set(command ${SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/${script} ${arg_PYTHON})
