@@ -45,3 +45,66 @@ option(UMRECHNEN_FUZZ "Build the fuzzers and instrument the conversion library f
 if(UMRECHNEN_FUZZ AND NOT (CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND UMRECHNEN_SANITIZE))
   message(FATAL_ERROR "UMRECHNEN_FUZZ needs clang and UMRECHNEN_SANITIZE")
 endif()
+
+# Hardening: what Debian's dpkg-buildflags gives its own packages (with
+# hardening=+all), on every target of ours, so that the program built here
+# and the one in the .deb are the same program.
+include(CheckCXXCompilerFlag)
+target_compile_options(project_options INTERFACE
+  -fstack-protector-strong      # a canary before the return address of functions with arrays
+  -Wformat                      # printf-style format strings checked against their arguments
+  -Werror=format-security       # a format string that is not a literal is an error
+)
+# The stack protector's runtime comes with the compiler driver when it links
+# with the flag too (MinGW-w64 links its libssp then, statically here).
+target_link_options(project_options INTERFACE -fstack-protector-strong)
+# glibc's (and MinGW-w64's) checked variants of memcpy, strcpy, ... where the
+# compiler knows the buffer's size. They need the optimiser, so only the
+# optimised configurations get them (a -O0 build would warn, and fail under
+# -Werror); the sanitizer build goes without, since AddressSanitizer checks
+# those calls itself and does not see through the checked variants. -U first:
+# a compiler that defines a level of its own (Ubuntu's does) would warn of a
+# redefinition.
+if(NOT UMRECHNEN_SANITIZE)
+  target_compile_options(project_options INTERFACE
+    "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+endif()
+if(WIN32)
+  # The PE image's mitigations, which binutils 2.36 and later set by default,
+  # named here so that no other linker or default drops them: loaded at a
+  # random address (ASLR), anywhere in the 64-bit space (high-entropy ASLR),
+  # and with its data not executable (DEP). Windows probes every stack page by
+  # itself (__chkstk), and its control-flow guard is not GCC's -fcf-protection,
+  # so those two stay Linux flags.
+  target_link_options(project_options INTERFACE
+    -Wl,--dynamicbase -Wl,--high-entropy-va -Wl,--nxcompat)
+else()
+  # The stack grown page by page, so that no large frame jumps over the guard
+  # page into other memory; and the indirect branches and returns marked for
+  # the processor's control-flow enforcement (x86 CET). Each where the
+  # compiler has it.
+  foreach(flag IN ITEMS -fstack-clash-protection -fcf-protection)
+    string(MAKE_C_IDENTIFIER "UMRECHNEN_HAS${flag}" has_flag)
+    check_cxx_compiler_flag(${flag} ${has_flag})
+    if(${has_flag})
+      target_compile_options(project_options INTERFACE ${flag})
+    endif()
+  endforeach()
+  target_link_options(project_options INTERFACE
+    -Wl,-z,relro  # the relocated data (the GOT among it) read-only once the loader is done
+    -Wl,-z,now    # every symbol bound at start, so that the whole GOT can be read-only
+  )
+endif()
+
+# Reproducible builds: the same source gives the same bytes in any folder and
+# at any time. The source and build folders are written as "." and "build"
+# into debug information, __FILE__ and the like (the build id is a hash over
+# all of it, so it matters after stripping as well); the more specific build
+# folder last, since the last matching map wins.
+target_compile_options(project_options INTERFACE
+  -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
+  -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
+if(WIN32)
+  # A PE image holds its link time unless told not to.
+  target_link_options(project_options INTERFACE -Wl,--no-insert-timestamp)
+endif()
