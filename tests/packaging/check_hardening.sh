@@ -19,13 +19,14 @@ probe=$2
 probe_object=$3
 compiler=$4
 
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-dpkg -x "$deb" "$root"
-failures=0
+# The program as the package holds it, stripped.
+program=$(mktemp)
+trap 'rm -f "$program"' EXIT
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/umrechnen >"$program"
+status=0
 fail() {
     echo "FAIL: $*" >&2
-    failures=$((failures + 1))
+    status=1
 }
 
 cet_mark='x86 feature: IBT, SHSTK'
@@ -50,7 +51,6 @@ amd64 | i386)
     ;;
 esac
 
-program=$root/usr/bin/umrechnen
 echo "hardening-check ${options[*]} --nofortify usr/bin/umrechnen:"
 hardening-check "${options[@]}" --nofortify "$program" || fail "hardening-check found the program lacking"
 
@@ -61,5 +61,5 @@ for line in 'Fortify Source functions: yes' 'Stack clash protection: yes'; do
     grep -q "$line" <<<"$report" || fail "the probe: awaited '$line'"
 done
 
-((failures == 0)) || exit 1
+((status == 0)) || exit 1
 echo "the program and the probe have the hardening of Debian's own packages"

@@ -1,0 +1,56 @@
+# Builds the installer, run by `cmake -P` at build time
+# (packaging/windows/CMakeLists.txt), with these set: BUILD_DIR, COMPONENT,
+# SOURCE_DIR, WXS, ICON, OUTPUT, VERSION, MANUFACTURER, UPGRADE_CODE, WIXL,
+# MSIBUILD, PYTHON.
+#
+# The files are laid out as `cmake --install` lays them, stripped, beside the
+# icon, in a folder of the output's own; wixl packs them. Two builds of one
+# source give the same bytes: the product code follows from the version (a
+# new one for each version, which a major upgrade needs) and the package code
+# from what the package holds; the time in the summary, and the stripped
+# program's header, is SOURCE_DATE_EPOCH.
+set(UMRECHNEN_SOURCE_DIR ${SOURCE_DIR})
+include(${SOURCE_DIR}/cmake/SourceDateEpoch.cmake)
+
+set(files ${OUTPUT}.files)
+file(REMOVE_RECURSE ${files})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --component ${COMPONENT}
+                        --prefix ${files} --strip
+                COMMAND_ERROR_IS_FATAL ANY)
+file(COPY_FILE ${ICON} ${files}/umrechnen.ico)
+
+string(UUID product_code NAMESPACE ${UPGRADE_CODE} NAME "product ${VERSION}" TYPE SHA1 UPPER)
+set(description "Umrechnen ${VERSION}")
+set(defines Version=${VERSION} Description=${description} Manufacturer=${MANUFACTURER}
+            UpgradeCode=${UPGRADE_CODE} ProductCode=${product_code} Icon=umrechnen.ico)
+set(contents "${defines}")
+file(GLOB_RECURSE packed RELATIVE ${files} ${files}/*)
+list(SORT packed)
+foreach(name IN LISTS WXS packed)
+  if(IS_ABSOLUTE ${name})
+    file(SHA256 ${name} hash)
+  else()
+    file(SHA256 ${files}/${name} hash)
+  endif()
+  string(APPEND contents ";${name}=${hash}")
+endforeach()
+string(SHA256 contents_hash "${contents}")
+string(UUID package_code NAMESPACE ${UPGRADE_CODE} NAME "package ${contents_hash}" TYPE SHA1 UPPER)
+
+set(wixl_defines)
+foreach(define IN LISTS defines)
+  list(APPEND wixl_defines --define ${define})
+endforeach()
+# wixl takes the files' names relative to the folder it runs in.
+execute_process(COMMAND ${WIXL} --arch x64 ${wixl_defines} --output ${OUTPUT} ${WXS}
+                WORKING_DIRECTORY ${files} COMMAND_ERROR_IS_FATAL ANY)
+# wixl leaves the summary's template in English and draws a package code of
+# its own: both set here, with the other fields as they are.
+execute_process(COMMAND ${MSIBUILD} ${OUTPUT} -s ${description} ${MANUFACTURER} "x64;1031"
+                        "{${package_code}}"
+                COMMAND_ERROR_IS_FATAL ANY)
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/msi_summary_time.py ${OUTPUT}
+                          $ENV{SOURCE_DATE_EPOCH}
+                  COMMAND_ERROR_IS_FATAL ANY)
+endif()
