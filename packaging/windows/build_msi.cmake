@@ -23,15 +23,14 @@ string(UUID product_code NAMESPACE ${UPGRADE_CODE} NAME "product ${VERSION}" TYP
 set(description "Umrechnen ${VERSION}")
 set(defines Version=${VERSION} Description=${description} Manufacturer=${MANUFACTURER}
             UpgradeCode=${UPGRADE_CODE} ProductCode=${product_code} Icon=umrechnen.ico)
-set(contents "${defines}")
+# What the package holds: its definition, the defines, and each file by its
+# name (no folder: the bytes must not depend on where the build runs).
+file(SHA256 ${WXS} contents)
+string(APPEND contents ";${defines}")
 file(GLOB_RECURSE packed RELATIVE ${files} ${files}/*)
 list(SORT packed)
-foreach(name IN LISTS WXS packed)
-  if(IS_ABSOLUTE ${name})
-    file(SHA256 ${name} hash)
-  else()
-    file(SHA256 ${files}/${name} hash)
-  endif()
+foreach(name IN LISTS packed)
+  file(SHA256 ${files}/${name} hash)
   string(APPEND contents ";${name}=${hash}")
 endforeach()
 string(SHA256 contents_hash "${contents}")
