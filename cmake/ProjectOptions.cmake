@@ -50,14 +50,27 @@ endif()
 # hardening=+all), on every target of ours, so that the program built here
 # and the one in the .deb are the same program.
 include(CheckCXXCompilerFlag)
+include(CheckCXXSourceCompiles)
 target_compile_options(project_options INTERFACE
-  -fstack-protector-strong      # a canary before the return address of functions with arrays
   -Wformat                      # printf-style format strings checked against their arguments
   -Werror=format-security       # a format string that is not a literal is an error
 )
-# The stack protector's runtime comes with the compiler driver when it links
-# with the flag too (MinGW-w64 links its libssp then, statically here).
-target_link_options(project_options INTERFACE -fstack-protector-strong)
+# A canary before the return address of functions with arrays. Its runtime
+# comes with the compiler driver when it links with the flag too (MinGW-w64
+# links its libssp then, statically here), so a program must link with it;
+# where one does not, the build goes without, and the package tests say so.
+set(CMAKE_REQUIRED_FLAGS -fstack-protector-strong)
+set(CMAKE_REQUIRED_LINK_OPTIONS -fstack-protector-strong)
+check_cxx_source_compiles("int main(int, char** argv) { char copy[8] = {argv[0][0]}; return copy[0]; }"
+                          UMRECHNEN_HAS_STACK_PROTECTOR)
+unset(CMAKE_REQUIRED_FLAGS)
+unset(CMAKE_REQUIRED_LINK_OPTIONS)
+if(UMRECHNEN_HAS_STACK_PROTECTOR)
+  target_compile_options(project_options INTERFACE -fstack-protector-strong)
+  target_link_options(project_options INTERFACE -fstack-protector-strong)
+else()
+  message(WARNING "${CMAKE_CXX_COMPILER} cannot link with -fstack-protector-strong: no stack protector")
+endif()
 # glibc's (and MinGW-w64's) checked variants of memcpy, strcpy, ... where the
 # compiler knows the buffer's size. They need the optimiser, so only the
 # optimised configurations get them (a -O0 build would warn, and fail under

@@ -7,8 +7,8 @@
 # icon, in a folder of the output's own; wixl packs them. Two builds of one
 # source give the same bytes: the product code follows from the version (a
 # new one for each version, which a major upgrade needs) and the package code
-# from what the package holds; the time in the summary, and the stripped
-# program's header, is SOURCE_DATE_EPOCH.
+# from what the package holds; the time in the summary, the files' times and
+# the stripped program's header are SOURCE_DATE_EPOCH.
 set(UMRECHNEN_SOURCE_DIR ${SOURCE_DIR})
 include(${SOURCE_DIR}/cmake/SourceDateEpoch.cmake)
 
@@ -18,6 +18,13 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --component ${CO
                         --prefix ${files} --strip
                 COMMAND_ERROR_IS_FATAL ANY)
 file(COPY_FILE ${ICON} ${files}/umrechnen.ico)
+file(GLOB_RECURSE packed RELATIVE ${files} ${files}/*)
+list(SORT packed)
+# The cabinet inside the package holds each file's time: SOURCE_DATE_EPOCH's.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  execute_process(COMMAND touch --no-dereference --date=@$ENV{SOURCE_DATE_EPOCH} ${packed}
+                  WORKING_DIRECTORY ${files} COMMAND_ERROR_IS_FATAL ANY)
+endif()
 
 string(UUID product_code NAMESPACE ${UPGRADE_CODE} NAME "product ${VERSION}" TYPE SHA1 UPPER)
 set(description "Umrechnen ${VERSION}")
@@ -27,8 +34,6 @@ set(defines Version=${VERSION} Description=${description} Manufacturer=${MANUFAC
 # name (no folder: the bytes must not depend on where the build runs).
 file(SHA256 ${WXS} contents)
 string(APPEND contents ";${defines}")
-file(GLOB_RECURSE packed RELATIVE ${files} ${files}/*)
-list(SORT packed)
 foreach(name IN LISTS packed)
   file(SHA256 ${files}/${name} hash)
   string(APPEND contents ";${name}=${hash}")

@@ -33,7 +33,7 @@ cet_mark='x86 feature: IBT, SHSTK'
 options=()
 case $(dpkg --print-architecture) in
 amd64 | i386)
-    for start_file in Scrt1.o crti.o crtn.o; do
+    for start_file in Scrt1.o crti.o crtn.o crtbeginS.o crtendS.o; do
         path=$("$compiler" -print-file-name="$start_file")
         if ! readelf --notes "$path" 2>/dev/null | grep -q "$cet_mark"; then
             echo "note: $path lacks the control-flow mark ($cet_mark), so no program linked here has it;" \
