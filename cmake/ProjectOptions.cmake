@@ -94,9 +94,9 @@ if(WIN32)
 else()
   # The stack grown page by page, so that no large frame jumps over the guard
   # page into other memory; and the indirect branches and returns marked for
-  # the processor's control-flow enforcement (x86 CET). Each where the
-  # compiler has it.
-  foreach(flag IN ITEMS -fstack-clash-protection -fcf-protection)
+  # the processor's control-flow enforcement (x86 CET; on arm64 BTI and
+  # pointer authentication). Each where the compiler has it.
+  foreach(flag IN ITEMS -fstack-clash-protection -fcf-protection -mbranch-protection=standard)
     string(MAKE_C_IDENTIFIER "UMRECHNEN_HAS${flag}" has_flag)
     check_cxx_compiler_flag(${flag} ${has_flag})
     if(${has_flag})

@@ -10,9 +10,9 @@
 # probes are seen; so those two are checked on PROBE, built with the same
 # options, which does both.
 # A program carries the control-flow mark only when every object linked into
-# it does, the C library's start files among them. Where those lack it (Debian
-# 12's glibc), no program of the system can have it: then the probe's own
-# object file must carry it, and the linked programs are excused.
+# it does, the C library's start files among them. Where those lack it (the
+# glibc of Debian 12 and 13), no program of the system can have it: then the
+# probe's own object file must carry it, and the linked programs are excused.
 set -euo pipefail
 deb=$1
 probe=$2
@@ -29,27 +29,37 @@ fail() {
     status=1
 }
 
-cet_mark='x86 feature: IBT, SHSTK'
+# The control-flow protection of the architecture: x86's CET marks (checked as
+# "Control flow integrity"), arm64's BTI and PAC ("Branch Protection"); a
+# hardening-check that knows both checks each on every architecture, so the
+# other one is not required.
 options=()
+help=$(hardening-check --help 2>&1 || true)
+knows() { grep -q -- "--$1\b" <<<"$help"; }
 case $(dpkg --print-architecture) in
-amd64 | i386)
+amd64 | i386) mark='x86 feature: IBT, SHSTK' check=nocfprotection other=nobranchprotection ;;
+arm64) mark='AArch64 feature: BTI, PAC' check=nobranchprotection other=nocfprotection ;;
+*) mark= check= other= ;;
+esac
+if [[ -z $mark ]]; then
+    echo "note: control-flow protection is checked on x86 and arm64 only"
+    for option in nocfprotection nobranchprotection; do
+        if knows "$option"; then options+=("--$option"); fi
+    done
+else
+    if knows "$other"; then options+=("--$other"); fi
     for start_file in Scrt1.o crti.o crtn.o crtbeginS.o crtendS.o; do
         path=$("$compiler" -print-file-name="$start_file")
-        if ! readelf --notes "$path" 2>/dev/null | grep -q "$cet_mark"; then
-            echo "note: $path lacks the control-flow mark ($cet_mark), so no program linked here has it;" \
+        if ! readelf --notes "$path" 2>/dev/null | grep -q "$mark"; then
+            echo "note: $path lacks the control-flow mark ($mark), so no program linked here has it;" \
                 "checking the probe's object file for it instead"
-            readelf --notes "$probe_object" | grep -q "$cet_mark" ||
-                fail "the probe's object $probe_object lacks the control-flow mark: -fcf-protection is missing"
-            options+=(--nocfprotection)
+            readelf --notes "$probe_object" | grep -q "$mark" ||
+                fail "the probe's object $probe_object lacks the control-flow mark ($mark)"
+            options+=("--$check")
             break
         fi
     done
-    ;;
-*)
-    echo "note: control-flow protection is checked on x86 only"
-    options+=(--nocfprotection)
-    ;;
-esac
+fi
 
 echo "hardening-check ${options[*]} --nofortify usr/bin/umrechnen:"
 hardening-check "${options[@]}" --nofortify "$program" || fail "hardening-check found the program lacking"
