@@ -94,9 +94,17 @@ if(WIN32)
 else()
   # The stack grown page by page, so that no large frame jumps over the guard
   # page into other memory; and the indirect branches and returns marked for
-  # the processor's control-flow enforcement (x86 CET; on arm64 BTI and
-  # pointer authentication). Each where the compiler has it.
-  foreach(flag IN ITEMS -fstack-clash-protection -fcf-protection -mbranch-protection=standard)
+  # the processor's control-flow enforcement: x86's CET, arm64's BTI and
+  # pointer authentication, each on its own processor only (clang takes the
+  # other's flag and only warns that it is unused, an error under -Werror).
+  # Each where the compiler has it.
+  set(flags -fstack-clash-protection)
+  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i[3-6]86)$")
+    list(APPEND flags -fcf-protection)
+  elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+    list(APPEND flags -mbranch-protection=standard)
+  endif()
+  foreach(flag IN LISTS flags)
     string(MAKE_C_IDENTIFIER "UMRECHNEN_HAS${flag}" has_flag)
     check_cxx_compiler_flag(${flag} ${has_flag})
     if(${has_flag})
