@@ -49,10 +49,21 @@ endforeach()
 execute_process(COMMAND ${WIXL} --arch x64 ${wixl_defines} --output ${OUTPUT} ${WXS}
                 WORKING_DIRECTORY ${files} COMMAND_ERROR_IS_FATAL ANY)
 # wixl leaves the summary's template in English and draws a package code of
-# its own: both set here, with the other fields as they are.
+# its own: both set here, with the other fields as they are. Nor does it give
+# the database the code page that the definition names: imported here, as the
+# special table _ForceCodepage.
 execute_process(COMMAND ${MSIBUILD} ${OUTPUT} -s ${description} ${MANUFACTURER} "x64;1031"
                         "{${package_code}}"
                 COMMAND_ERROR_IS_FATAL ANY)
+file(STRINGS ${WXS} product REGEX " Codepage=\"[0-9]+\"")
+string(REGEX REPLACE ".* Codepage=\"([0-9]+)\".*" "\\1" codepage "${product}")
+if(NOT codepage MATCHES "^[0-9]+$")
+  message(FATAL_ERROR "${WXS}: no one Codepage of the product")
+endif()
+set(tables ${OUTPUT}.tables)
+file(MAKE_DIRECTORY ${tables})
+file(WRITE ${tables}/_ForceCodepage.idt "\r\n\r\n${codepage}\t_ForceCodepage\r\n")
+execute_process(COMMAND ${MSIBUILD} ${OUTPUT} -i ${tables}/_ForceCodepage.idt COMMAND_ERROR_IS_FATAL ANY)
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/msi_summary_time.py ${OUTPUT}
                           $ENV{SOURCE_DATE_EPOCH}

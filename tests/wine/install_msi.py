@@ -8,7 +8,7 @@ program through its shortcut and sees its window, closes it with its close
 button, removes the package silently and checks that nothing of it is left.
 Installs a newer version's package over it and finds one entry, one program
 and the shortcut. Makes Wine report Windows 8.1 and sees the installation
-refused, with nothing installed. Run on a private X server:
+refused, with nothing installed. Reads the package's language and code page. Run on a private X server:
 
     UMRECHNEN_WINE_RUN=scripts/wine-run.sh UMRECHNEN_PROBE=.../window_probe.exe \\
     UMRECHNEN_MSI=.../umrechnen-VERSION-x64.msi UMRECHNEN_VERSION=VERSION \\
@@ -99,6 +99,12 @@ def entries():
     """The program's entries among the installed programs."""
     return [values for values in registry_keys(INSTALLED_PROGRAMS_KEY).values()
             if values.get("DisplayName") == "Umrechnen"]
+
+
+def msiinfo(*arguments):
+    """The lines msitools' msiinfo prints of a package."""
+    output = subprocess.run(["msiinfo", *arguments], capture_output=True, text=True, check=True).stdout
+    return [line.rstrip("\r\0") for line in output.splitlines()]
 
 
 def drive_c_path(windows):
@@ -194,6 +200,13 @@ class InstallerTest(unittest.TestCase):
         self.run_installer("/x", NEWER_PACKAGE)
         self.assert_removed()
 
+    def test_package_is_german(self):
+        """The summary's template, the product's language and the database's
+        code page, as Windows Installer reads them from the package."""
+        self.assertIn("Template: x64;1031", msiinfo("suminfo", PACKAGE))
+        self.assertIn("ProductLanguage\t1031", msiinfo("export", PACKAGE, "Property"))
+        self.assertIn("1252\t_ForceCodepage", msiinfo("export", PACKAGE, "_ForceCodepage"))
+
     def test_refuses_windows_older_than_10_1607(self):
         report_windows("win81")
         self.addCleanup(report_windows, "win10")
@@ -214,10 +227,9 @@ class InstallerTest(unittest.TestCase):
         self.assert_removed()
 
         # The message it shows on Windows, in the package's table.
-        table = subprocess.run(["msiinfo", "export", PACKAGE, "LaunchCondition"], capture_output=True,
-                               text=True, check=True).stdout
         self.assertIn(f"Installed OR WINDOWS_BUILD >= {OLDEST_BUILD}\t"
-                      "Umrechnen braucht Windows 10 Version 1607 oder neuer.", table.splitlines())
+                      "Umrechnen braucht Windows 10 Version 1607 oder neuer.",
+                      msiinfo("export", PACKAGE, "LaunchCondition"))
 
 
 if __name__ == "__main__":
