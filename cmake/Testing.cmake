@@ -22,10 +22,6 @@
 # prove a failure is seen: they pass when their command fails.
 include(GoogleTest)
 
-# Debian's own Python: the modules the tests import (python3-pyatspi, ...)
-# are installed for it, not for another Python that may come first on PATH.
-find_program(SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
-
 # Each Wine prefix (scripts/wine-run.sh) is a folder of the build tree.
 set(UMRECHNEN_WINE_RUN ${PROJECT_SOURCE_DIR}/scripts/wine-run.sh)
 set(umrechnen_wine_prefixes ${CMAKE_BINARY_DIR}/wine)

@@ -3,11 +3,16 @@
 # new machine would: makes a minimal root of that release with debootstrap
 # (--variant=minbase) from the Debian archive, clones the committed HEAD of
 # this checkout into it and runs scripts/test.sh there as root, with no display
-# and CI=true. Not part of the CI run: it downloads a whole release's worth of
-# packages and builds and tests the program three times (release, sanitizers,
-# Windows under Wine).
+# and CI=true; then scripts/check-reproducible.sh there, which builds every
+# package twice and compares them. Not part of the CI run: it downloads a
+# whole release's worth of packages and builds and tests the program three
+# times (release, sanitizers, Windows under Wine).
 #
 #   scripts/test-in-chroot.sh bookworm|trixie|forky [FOLDER]
+#
+# CHROOT_COMMAND runs another command of the checkout there instead, e.g. one
+# half alone: CHROOT_COMMAND='scripts/setup.sh && source scripts/lib/presets.sh
+# && build_preset web && ctest --preset web' for the browser half.
 #
 # CHROOT_COMMAND runs another command of the checkout there instead, e.g. one
 # half alone: CHROOT_COMMAND='scripts/setup.sh && source scripts/lib/presets.sh
@@ -26,8 +31,8 @@
 # (default: the system's temporary folder) and is removed at the end, unless
 # KEEP_ROOT=1. Whatever happens, the mounts inside it are undone and the
 # processes the tests leave in it are ended before it is removed. The exit
-# status is the test command's, and its last lines are CTest's summary of the
-# Windows half.
+# status is the test command's, or if that passed, the reproducibility
+# check's; the last lines are that check's, file by file.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 release=${1:-}
@@ -161,9 +166,35 @@ echo "== cloning commit $head into /root/umrechnen"
 git clone --quiet --no-hardlinks "$here/.." "$target/root/umrechnen"
 git -C "$target/root/umrechnen" checkout --quiet --detach "$head"
 
-command=${CHROOT_COMMAND:-scripts/test.sh}
-echo "== $command in $release, as root, no display, CI=true"
-interruptible chroot "$target" /usr/bin/env -i \
-    HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    LANG=C.UTF-8 TERM=dumb CI=true \
-    /bin/bash -c "cd /root/umrechnen && $command" </dev/null
+# in_root [VARIABLE=VALUE...] SCRIPT: runs the clone's SCRIPT in the root as
+# root, with nothing of this machine's environment but the variables given.
+# npm in the root reaches its registry the way this machine does, so it
+# trusts the certificates this machine trusts (NODE_EXTRA_CA_CERTS), which
+# may hold one that a fresh root's own store lacks.
+host_certificates=/etc/ssl/certs/ca-certificates.crt
+root_certificates=/etc/ssl/host-ca-certificates.crt
+trust=()
+if [[ -r $host_certificates ]]; then
+    mkdir -p "$target/etc/ssl"
+    cp "$host_certificates" "$target$root_certificates"
+    trust=(NODE_EXTRA_CA_CERTS=$root_certificates)
+fi
+in_root() {
+    local script=${*: -1}
+    interruptible chroot "$target" /usr/bin/env -i \
+        HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        LANG=C.UTF-8 TERM=dumb "${trust[@]}" "${@:1:$#-1}" \
+        /bin/bash -c "cd /root/umrechnen && $script" </dev/null
+}
+
+if [[ -n ${CHROOT_COMMAND:-} ]]; then
+    echo "== $CHROOT_COMMAND in $release, as root, no display, CI=true"
+    in_root CI=true "$CHROOT_COMMAND"
+    exit
+fi
+
+echo "== scripts/test.sh in $release, as root, no display, CI=true"
+in_root CI=true scripts/test.sh
+
+echo "== scripts/check-reproducible.sh in $release"
+in_root scripts/check-reproducible.sh

@@ -3,7 +3,10 @@
 # It holds one folder with the program and the readme and nothing else; the
 # program is a stripped 64-bit Windows GUI program that needs no DLL beside
 # it (MinGW's run-times are named lib*.dll); the readme has Windows line ends
-# and names the version, in German and English.
+# and names the version, in German and English. The program keeps Windows'
+# mitigations (ASLR, high-entropy ASLR, DEP), has the stack protector (its
+# handler, linked in only when a protected function calls it, prints the
+# message searched for).
 set -euo pipefail
 zip=$1
 version=$2
@@ -33,6 +36,10 @@ if grep -qi '^lib' <<<"$dlls"; then
     fail "umrechnen.exe needs DLLs that Windows lacks: $(grep -i '^lib' <<<"$dlls" | tr '\n' ' ')"
 fi
 [[ $("$objdump" -t "$program") == *"no symbols"* ]] || fail "umrechnen.exe is not stripped"
+for mitigation in DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT; do
+    grep -qx "[[:space:]]*$mitigation" <<<"$headers" || fail "umrechnen.exe lacks $mitigation"
+done
+grep -q "stack smashing detected" "$program" || fail "umrechnen.exe has no stack protector"
 
 lines=$(wc -l <"$readme")
 crlf=$(grep -c $'\r$' "$readme" || true)
