@@ -55,66 +55,71 @@ target_compile_options(project_options INTERFACE
   -Wformat                      # printf-style format strings checked against their arguments
   -Werror=format-security       # a format string that is not a literal is an error
 )
-# A canary before the return address of functions with arrays. Its runtime
-# comes with the compiler driver when it links with the flag too (MinGW-w64
-# links its libssp then, statically here), so a program must link with it;
-# where one does not, the build goes without, and the package tests say so.
-set(CMAKE_REQUIRED_FLAGS -fstack-protector-strong)
-set(CMAKE_REQUIRED_LINK_OPTIONS -fstack-protector-strong)
-check_cxx_source_compiles("int main(int, char** argv) { char copy[8] = {argv[0][0]}; return copy[0]; }"
-                          UMRECHNEN_HAS_STACK_PROTECTOR)
-unset(CMAKE_REQUIRED_FLAGS)
-unset(CMAKE_REQUIRED_LINK_OPTIONS)
-if(UMRECHNEN_HAS_STACK_PROTECTOR)
-  target_compile_options(project_options INTERFACE -fstack-protector-strong)
-  target_link_options(project_options INTERFACE -fstack-protector-strong)
-else()
-  message(WARNING "${CMAKE_CXX_COMPILER} cannot link with -fstack-protector-strong: no stack protector")
-endif()
-# glibc's (and MinGW-w64's) checked variants of memcpy, strcpy, ... where the
-# compiler knows the buffer's size. They need the optimiser, so only the
-# optimised configurations get them (a -O0 build would warn, and fail under
-# -Werror); the sanitizer build goes without, since AddressSanitizer checks
-# those calls itself and does not see through the checked variants. -U first:
-# a compiler that defines a level of its own (Ubuntu's does) would warn of a
-# redefinition.
-if(NOT UMRECHNEN_SANITIZE)
-  target_compile_options(project_options INTERFACE
-    "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
-endif()
-if(WIN32)
-  # The PE image's mitigations, which binutils 2.36 and later set by default,
-  # named here so that no other linker or default drops them: loaded at a
-  # random address (ASLR), anywhere in the 64-bit space (high-entropy ASLR),
-  # and with its data not executable (DEP). Windows probes every stack page by
-  # itself (__chkstk), and its control-flow guard is not GCC's -fcf-protection,
-  # so those two stay Linux flags.
-  target_link_options(project_options INTERFACE
-    -Wl,--dynamicbase -Wl,--high-entropy-va -Wl,--nxcompat)
-else()
-  # The stack grown page by page, so that no large frame jumps over the guard
-  # page into other memory; and the indirect branches and returns marked for
-  # the processor's control-flow enforcement: x86's CET, arm64's BTI and
-  # pointer authentication, each on its own processor only (clang takes the
-  # other's flag and only warns that it is unused, an error under -Werror).
-  # Each where the compiler has it.
-  set(flags -fstack-clash-protection)
-  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i[3-6]86)$")
-    list(APPEND flags -fcf-protection)
-  elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
-    list(APPEND flags -mbranch-protection=standard)
+# The rest guards native code. WebAssembly keeps its call stack and return
+# addresses outside the memory a program can write, checks the type of every
+# indirect call, and has no loader that relocates: none of it applies there.
+if(NOT EMSCRIPTEN)
+  # A canary before the return address of functions with arrays. Its runtime
+  # comes with the compiler driver when it links with the flag too (MinGW-w64
+  # links its libssp then, statically here), so a program must link with it;
+  # where one does not, the build goes without, and the package tests say so.
+  set(CMAKE_REQUIRED_FLAGS -fstack-protector-strong)
+  set(CMAKE_REQUIRED_LINK_OPTIONS -fstack-protector-strong)
+  check_cxx_source_compiles("int main(int, char** argv) { char copy[8] = {argv[0][0]}; return copy[0]; }"
+                            UMRECHNEN_HAS_STACK_PROTECTOR)
+  unset(CMAKE_REQUIRED_FLAGS)
+  unset(CMAKE_REQUIRED_LINK_OPTIONS)
+  if(UMRECHNEN_HAS_STACK_PROTECTOR)
+    target_compile_options(project_options INTERFACE -fstack-protector-strong)
+    target_link_options(project_options INTERFACE -fstack-protector-strong)
+  else()
+    message(WARNING "${CMAKE_CXX_COMPILER} cannot link with -fstack-protector-strong: no stack protector")
   endif()
-  foreach(flag IN LISTS flags)
-    string(MAKE_C_IDENTIFIER "UMRECHNEN_HAS${flag}" has_flag)
-    check_cxx_compiler_flag(${flag} ${has_flag})
-    if(${has_flag})
-      target_compile_options(project_options INTERFACE ${flag})
+  # glibc's (and MinGW-w64's) checked variants of memcpy, strcpy, ... where the
+  # compiler knows the buffer's size. They need the optimiser, so only the
+  # optimised configurations get them (a -O0 build would warn, and fail under
+  # -Werror); the sanitizer build goes without, since AddressSanitizer checks
+  # those calls itself and does not see through the checked variants. -U first:
+  # a compiler that defines a level of its own (Ubuntu's does) would warn of a
+  # redefinition.
+  if(NOT UMRECHNEN_SANITIZE)
+    target_compile_options(project_options INTERFACE
+      "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+  endif()
+  if(WIN32)
+    # The PE image's mitigations, which binutils 2.36 and later set by default,
+    # named here so that no other linker or default drops them: loaded at a
+    # random address (ASLR), anywhere in the 64-bit space (high-entropy ASLR),
+    # and with its data not executable (DEP). Windows probes every stack page by
+    # itself (__chkstk), and its control-flow guard is not GCC's -fcf-protection,
+    # so those two stay Linux flags.
+    target_link_options(project_options INTERFACE
+      -Wl,--dynamicbase -Wl,--high-entropy-va -Wl,--nxcompat)
+  else()
+    # The stack grown page by page, so that no large frame jumps over the guard
+    # page into other memory; and the indirect branches and returns marked for
+    # the processor's control-flow enforcement: x86's CET, arm64's BTI and
+    # pointer authentication, each on its own processor only (clang takes the
+    # other's flag and only warns that it is unused, an error under -Werror).
+    # Each where the compiler has it.
+    set(flags -fstack-clash-protection)
+    if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i[3-6]86)$")
+      list(APPEND flags -fcf-protection)
+    elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+      list(APPEND flags -mbranch-protection=standard)
     endif()
-  endforeach()
-  target_link_options(project_options INTERFACE
-    -Wl,-z,relro  # the relocated data (the GOT among it) read-only once the loader is done
-    -Wl,-z,now    # every symbol bound at start, so that the whole GOT can be read-only
-  )
+    foreach(flag IN LISTS flags)
+      string(MAKE_C_IDENTIFIER "UMRECHNEN_HAS${flag}" has_flag)
+      check_cxx_compiler_flag(${flag} ${has_flag})
+      if(${has_flag})
+        target_compile_options(project_options INTERFACE ${flag})
+      endif()
+    endforeach()
+    target_link_options(project_options INTERFACE
+      -Wl,-z,relro  # the relocated data (the GOT among it) read-only once the loader is done
+      -Wl,-z,now    # every symbol bound at start, so that the whole GOT can be read-only
+    )
+  endif()
 endif()
 
 # Reproducible builds: the same source gives the same bytes in any folder and
