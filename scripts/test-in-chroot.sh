@@ -5,14 +5,11 @@
 # this checkout into it and runs scripts/test.sh there as root, with no display
 # and CI=true; then scripts/check-reproducible.sh there, which builds every
 # package twice and compares them. Not part of the CI run: it downloads a
-# whole release's worth of packages and builds and tests the program three
-# times (release, sanitizers, Windows under Wine).
+# whole release's worth of packages, builds and tests the program four times
+# (release, sanitizers, Windows under Wine, the browser) and builds the
+# packages twice more.
 #
 #   scripts/test-in-chroot.sh bookworm|trixie|forky [FOLDER]
-#
-# CHROOT_COMMAND runs another command of the checkout there instead, e.g. one
-# half alone: CHROOT_COMMAND='scripts/setup.sh && source scripts/lib/presets.sh
-# && build_preset web && ctest --preset web' for the browser half.
 #
 # CHROOT_COMMAND runs another command of the checkout there instead, e.g. one
 # half alone: CHROOT_COMMAND='scripts/setup.sh && source scripts/lib/presets.sh

@@ -1,5 +1,7 @@
 #include "internal/StackingOrder.h"
 
+#include "internal/TabOrder.h"
+
 #include <algorithm>
 
 std::string NamingLabel(const std::string& control, const std::vector<StackedLabel>& labels) {
@@ -11,8 +13,7 @@ std::string NamingLabel(const std::string& control, const std::vector<StackedLab
 
 std::vector<std::string> StackingOrder(std::vector<StackedControl> controls,
                                        const std::vector<StackedLabel>& labels) {
-    std::stable_sort(controls.begin(), controls.end(),
-                     [](const auto& a, const auto& b) { return a.tabOrder < b.tabOrder; });
+    SortByTabOrder(controls, [](const StackedControl& control) { return control.tabOrder; });
     std::vector<std::string> order;
     std::vector<bool> placed(labels.size(), false);
     for (const StackedControl& control : controls) {

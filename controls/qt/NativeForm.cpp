@@ -28,8 +28,8 @@ namespace {
 // three nested nodes between the window and its controls (which the tests and
 // screen readers find as the window's children, the hint label left out of
 // them), with the bars' two containers beside them.
-// The controls would no longer be the form's children either, which the
-// focus, the menu hand-over and the form's own accessibility rely on.
+// Inside a scroll area the controls would not be the form's children, which
+// the focus, the menu hand-over and the form's own accessibility rely on.
 QScrollBar* NewScrollBar(Qt::Orientation orientation, QWidget* form) {
     auto* bar = new QScrollBar(orientation, form);
     bar->setFocusPolicy(Qt::NoFocus);

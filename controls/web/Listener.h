@@ -6,6 +6,7 @@
 #include <emscripten/val.h>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace native {

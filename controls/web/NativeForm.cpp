@@ -8,6 +8,7 @@
 #include "internal/TabOrder.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace native {
 

@@ -14,13 +14,14 @@ std::wstring SystemMessage(DWORD error) {
         nullptr, error, 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
     std::wstring text(message != nullptr ? message : L"", length);
     LocalFree(message);
+    // The system's messages end in a line break.
+    text.erase(text.find_last_not_of(L" \r\n") + 1);
     return text;
 }
 
 } // namespace
 
-void EndForFailure(const std::wstring& what) {
-    const DWORD error = GetLastError();
+void EndForFailure(DWORD error, const std::wstring& what) {
     const std::wstring text =
         what + L" (Fehler " + std::to_wstring(error) + L"): " + SystemMessage(error);
     MessageBoxW(nullptr, text.c_str(), nullptr, MB_OK | MB_ICONERROR | MB_TASKMODAL);
@@ -29,16 +30,19 @@ void EndForFailure(const std::wstring& what) {
 
 ATOM CheckedClass(ATOM atom, const wchar_t* windowClass) {
     if (atom == 0) {
-        EndForFailure(L"Die Fensterklasse " + std::wstring(windowClass) +
-                      L" lie\u00DF sich nicht anmelden");
+        // Read before anything else can set the thread's last error.
+        const DWORD error = GetLastError();
+        EndForFailure(error, L"Die Fensterklasse " + std::wstring(windowClass) +
+                                 L" lie\u00DF sich nicht anmelden");
     }
     return atom;
 }
 
 HWND CheckedWindow(HWND window, const wchar_t* windowClass) {
     if (window == nullptr) {
-        EndForFailure(L"Ein Fenster der Klasse " + std::wstring(windowClass) +
-                      L" lie\u00DF sich nicht anlegen");
+        const DWORD error = GetLastError();
+        EndForFailure(error, L"Ein Fenster der Klasse " + std::wstring(windowClass) +
+                                 L" lie\u00DF sich nicht anlegen");
     }
     return window;
 }

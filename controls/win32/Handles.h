@@ -75,10 +75,10 @@ private:
     bool started_;
 };
 
-// Shows what failed, with the system's words for the thread's last error,
-// and ends the program with a failing status: a program whose window cannot
-// be made has nothing to show.
-[[noreturn]] void EndForFailure(const std::wstring& what);
+// Shows what failed, with the system's words for `error`, and ends the
+// program with a failing status: a program whose window cannot be made has
+// nothing to show.
+[[noreturn]] void EndForFailure(DWORD error, const std::wstring& what);
 
 // The window class registered (its atom), or the end of the program.
 ATOM CheckedClass(ATOM atom, const wchar_t* windowClass);

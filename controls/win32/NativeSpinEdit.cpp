@@ -151,7 +151,6 @@ LRESULT SpinEdit::UpDownMessage(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_CAPTURECHANGED:
         Release();
         break;
-
     default:
         break;
     }

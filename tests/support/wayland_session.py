@@ -14,7 +14,9 @@ PATIENCE_SECONDS = 15
 REMOTE_DESKTOP = "org.gnome.Mutter.RemoteDesktop"
 KEYSYMS = {"2": 0x32, "5": 0x35, "Alt": 0xFFE9, "F4": 0xFFC1, "Shift": 0xFFE1}
 # In the program's protocol log (WAYLAND_DEBUG) libwayland names objects as
-# interface@id up to 1.22 and as interface#id from 1.23 on.
+# interface@id up to 1.22 and as interface#id from 1.23 on; the patterns
+# below take either.
+
 # The keyboard's focus arriving at or leaving a surface of the program.
 KEYBOARD_FOCUS = re.compile(r"wl_keyboard[@#]\d+\.(enter|leave)\(")
 

@@ -214,6 +214,8 @@ async function play(page, [word, ...args]) {
 const [group, groups] = (/^\d+\/\d+$/.test(process.env.UMRECHNEN_GROUP ?? '')
   ? process.env.UMRECHNEN_GROUP : '1/1').split('/').map(Number);
 const rows = readScenarios().filter((_, index) => index % groups === group - 1);
+// A group without rows would pass having played nothing.
+assert.ok(rows.length > 0, `group ${group} of ${groups} holds no row of the scenario table`);
 
 // One page for all rows, each row a new start of the program in it: a new
 // navigation loads the page afresh, a few times faster than a new browser
