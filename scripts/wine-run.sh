@@ -38,6 +38,14 @@ export WINEPREFIX WINEDEBUG=${WINEDEBUG:--all}
 # Linux desktop (~/.local/share) for what installers put into the Start menu.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 made="$WINEPREFIX/.made"
+# Wine's loader maps its shared user data and other areas at fixed addresses
+# of a process whose layout the kernel has randomised; now and then one of
+# them is taken already and the program ends at once with status 1 ("failed
+# to map the shared user data: c0000018", conflicting addresses). Each Wine
+# process starts with the kernel's randomisation off, so its layout is the
+# same every time. What Wine randomises inside it for the Windows program
+# stays as it is.
+fixed_layout=(setarch "$(uname -m)" --addr-no-randomize)
 
 stop() { wineserver -k 2>/dev/null || true; }
 
@@ -47,7 +55,7 @@ make_prefix() {
     mkdir -p "$WINEPREFIX"
     # wineboot fills the prefix; the server writes the registry to disk when
     # it ends, so the prefix is complete once the server has gone.
-    if ! wineboot --init >/dev/null 2>&1; then
+    if ! "${fixed_layout[@]}" wineboot --init >/dev/null 2>&1; then
         echo "wine-run.sh: wineboot could not make the prefix $WINEPREFIX" >&2
         exit 1
     fi
@@ -76,7 +84,7 @@ no_crash_debugger() {
 run_gtest() {
     local output status=0 announced ran
     output=$(mktemp)
-    wine "$@" >"$output" || status=$?
+    "${fixed_layout[@]}" wine "$@" >"$output" || status=$?
     cat "$output"
     announced=$(sed -n 's/^\[==========\] Running \([0-9]*\) tests\{0,1\} from .*/\1/p' "$output")
     ran=$(sed -n 's/^\[==========\] \([0-9]*\) tests\{0,1\} from .* ran\..*/\1/p' "$output")
@@ -123,6 +131,6 @@ case ${1:-} in
     ;;
 *)
     [[ -e "$made" ]] || with_lock make_missing_prefix
-    exec wine "$@"
+    exec "${fixed_layout[@]}" wine "$@"
     ;;
 esac
